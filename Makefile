@@ -1,0 +1,31 @@
+# A thin face over the CMake presets. Every target first installs the packages that are missing.
+
+SOURCES = $(shell find src standin tests bench -name '*.cpp' -o -name '*.h')
+JOBS := $(shell nproc)
+
+.PHONY: build test bench format check-format lint packages
+
+build: packages
+	cmake --preset release
+	cmake --build --preset release
+
+test: packages
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test --parallel $(JOBS)
+
+bench: build
+	build/release/bench/quorant-bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+lint: packages
+	cmake --preset lint
+	run-clang-tidy -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(src|standin)/'
+
+packages:
+	@scripts/install-packages

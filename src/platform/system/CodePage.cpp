@@ -1,0 +1,213 @@
+#include "platform/system/CodePage.h"
+
+#include "platform/system/Ascii.h"
+#include "platform/system/Exception.h"
+
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <map>
+
+namespace qx {
+namespace {
+
+// The Unicode forms under their code page numbers, so that one converter serves all directions.
+constexpr int CODE_PAGE_UTF16 = 1200;
+constexpr int CODE_PAGE_UTF8 = 65001;
+
+enum class OnBadInput { Substitute, Fail };
+
+std::atomic<int> ansiCodePage = CODE_PAGE_GBK;
+
+std::string EncodingName(int codePage)
+{
+    switch (codePage) {
+    case CODE_PAGE_UTF8:
+        return "UTF-8";
+    case CODE_PAGE_UTF16:
+        return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+    default:
+        return "CP" + std::to_string(codePage);
+    }
+}
+
+class Descriptor {
+public:
+    Descriptor(int from, int to) : FHandle(iconv_open(EncodingName(to).c_str(), EncodingName(from).c_str()))
+    {
+        if (FHandle == reinterpret_cast<iconv_t>(-1)) {
+            throw Exception("Cannot convert from " + EncodingName(from) + " to " + EncodingName(to));
+        }
+    }
+    ~Descriptor() { iconv_close(FHandle); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    iconv_t Handle() const { return FHandle; }
+
+private:
+    iconv_t FHandle;
+};
+
+iconv_t DescriptorOfThisThread(int from, int to)
+{
+    thread_local std::map<std::pair<int, int>, Descriptor> descriptors;
+    return descriptors.try_emplace({from, to}, from, to).first->second.Handle();
+}
+
+// How many bytes the unconvertible character at the start of the text takes. ASCII after a stray lead byte is kept.
+std::size_t BadCharLength(std::string_view text, int codePage)
+{
+    if (codePage == CODE_PAGE_UTF16) {
+        char16_t units[2] = {};
+        std::memcpy(units, text.data(), std::min(text.size(), sizeof units));
+        const bool isPair = (units[0] & 0xFC00) == 0xD800 && (units[1] & 0xFC00) == 0xDC00;
+        return isPair ? sizeof units : sizeof units[0];
+    }
+    if (codePage == CODE_PAGE_UTF8) {
+        const auto end = std::find_if(text.begin() + 1, text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        return end - text.begin();
+    }
+    return text.size() > 1 && IsLeadByte(text[0], codePage) && !IsAscii(text[1]) ? 2 : 1;
+}
+
+template <typename Output, typename Char>
+std::optional<Output> Convert(std::basic_string_view<Char> text, int from, int to, OnBadInput onBadInput)
+{
+    using Unit = typename Output::value_type;
+    if (std::all_of(text.begin(), text.end(),
+                    [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; })) {
+        return Output(text.begin(), text.end());
+    }
+
+    iconv_t descriptor = DescriptorOfThisThread(from, to);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+    std::size_t inLeft = text.size() * sizeof(Char);
+    Output output;
+    output.reserve(text.size());
+    while (inLeft > 0) {
+        Unit chunk[4096];
+        char* out = reinterpret_cast<char*>(chunk);
+        std::size_t outLeft = sizeof chunk;
+        const bool stopped = iconv(descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+        const bool badInput = stopped && errno != E2BIG;
+        output.append(chunk, (sizeof chunk - outLeft) / sizeof(Unit));
+        if (badInput) {
+            if (onBadInput == OnBadInput::Fail) {
+                return std::nullopt;
+            }
+            const std::size_t skipped = BadCharLength({in, inLeft}, from);
+            in += skipped;
+            inLeft -= skipped;
+            output.push_back('?');
+        }
+    }
+    return output;
+}
+
+std::string EncodeLiteral(std::string_view text, int codePage)
+{
+    std::optional<std::string> bytes = TryUtf8ToAnsi(text, codePage);
+    if (!bytes) {
+        throw Exception("Not a " + EncodingName(codePage) + " text: " + Utf8ToAnsi(text));
+    }
+    return std::move(*bytes);
+}
+
+} // namespace
+
+int AnsiCodePage()
+{
+    return ansiCodePage;
+}
+
+void SetAnsiCodePage(int codePage)
+{
+    DescriptorOfThisThread(codePage, CODE_PAGE_UTF8);
+    ansiCodePage = codePage;
+}
+
+std::string AnsiToUtf8(std::string_view text, int codePage)
+{
+    return *Convert<std::string>(text, codePage, CODE_PAGE_UTF8, OnBadInput::Substitute);
+}
+
+std::string Utf8ToAnsi(std::string_view text, int codePage)
+{
+    return *Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Substitute);
+}
+
+std::u16string AnsiToUtf16(std::string_view text, int codePage)
+{
+    return *Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, OnBadInput::Substitute);
+}
+
+std::string Utf16ToAnsi(std::u16string_view text, int codePage)
+{
+    return *Convert<std::string>(text, CODE_PAGE_UTF16, codePage, OnBadInput::Substitute);
+}
+
+std::optional<std::string> TryAnsiToUtf8(std::string_view text, int codePage)
+{
+    return Convert<std::string>(text, codePage, CODE_PAGE_UTF8, OnBadInput::Fail);
+}
+
+std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage)
+{
+    return Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Fail);
+}
+
+std::optional<std::u16string> TryAnsiToUtf16(std::string_view text, int codePage)
+{
+    return Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, OnBadInput::Fail);
+}
+
+std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text, int codePage)
+{
+    return Convert<std::string>(text, CODE_PAGE_UTF16, codePage, OnBadInput::Fail);
+}
+
+bool IsLeadByte(char byte, int codePage)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return (codePage == CODE_PAGE_GBK || codePage == CODE_PAGE_BIG5) && value >= 0x81 && value <= 0xFE;
+}
+
+std::size_t CharLength(std::string_view text, std::size_t position)
+{
+    return position + 1 < text.size() && IsLeadByte(text[position]) ? 2 : 1;
+}
+
+std::size_t FindChar(std::string_view text, std::string_view anyOf, std::size_t from)
+{
+    for (std::size_t position = from; position < text.size(); position += CharLength(text, position)) {
+        if (anyOf.find(text[position]) != std::string_view::npos) {
+            return position;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t FindLastChar(std::string_view text, std::string_view anyOf)
+{
+    std::size_t last = std::string_view::npos;
+    for (std::size_t found = FindChar(text, anyOf); found != std::string_view::npos;
+         found = FindChar(text, anyOf, found + 1)) {
+        last = found;
+    }
+    return last;
+}
+
+std::string operator""_gbk(const char* text, std::size_t length)
+{
+    return EncodeLiteral({text, length}, CODE_PAGE_GBK);
+}
+
+std::string operator""_big5(const char* text, std::size_t length)
+{
+    return EncodeLiteral({text, length}, CODE_PAGE_BIG5);
+}
+
+} // namespace qx

@@ -1,0 +1,123 @@
+#include "platform/system/Files.h"
+
+#include "platform/system/Paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace qx {
+namespace {
+
+QString QtPath(std::string_view path)
+{
+    return QString::fromStdString(NativePath(path).native());
+}
+
+std::string WithCrLf(std::string_view text)
+{
+    std::string stored;
+    stored.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') {
+            stored += '\r';
+        }
+        stored += c;
+    }
+    return stored;
+}
+
+void DropCrBeforeLf(std::string& text)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || text[i + 1] != '\n') {
+            text[kept++] = text[i];
+        }
+    }
+    text.resize(kept);
+}
+
+bool WriteAll(QFileDevice& file, std::string_view bytes)
+{
+    return file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.flush();
+}
+
+bool WriteAll(QFileDevice& file, std::string_view bytes, FileMode mode)
+{
+    return mode == FileMode::Text ? WriteAll(file, WithCrLf(bytes)) : WriteAll(file, bytes);
+}
+
+bool WriteInPlace(std::string_view path, std::string_view bytes, FileMode mode, QIODevice::OpenMode openMode)
+{
+    QFile file(QtPath(path));
+    if (!file.open(openMode) || !WriteAll(file, bytes, mode)) {
+        return false;
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+std::filesystem::file_status Status(std::string_view path)
+{
+    std::error_code ignored;
+    return std::filesystem::status(NativePath(path), ignored);
+}
+
+} // namespace
+
+bool FileExists(std::string_view path)
+{
+    const std::filesystem::file_status status = Status(path);
+    return exists(status) && !is_directory(status);
+}
+
+bool DirectoryExists(std::string_view path)
+{
+    return is_directory(Status(path));
+}
+
+bool ForceDirectories(std::string_view path)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(NativePath(path), ignored);
+    return DirectoryExists(path);
+}
+
+bool RemoveFile(std::string_view path)
+{
+    std::error_code ignored;
+    return std::filesystem::remove(NativePath(path), ignored);
+}
+
+std::optional<std::string> ReadFile(std::string_view path, FileMode mode)
+{
+    QFile file(QtPath(path));
+    if (!FileExists(path) || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    std::string bytes = file.readAll().toStdString();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    if (mode == FileMode::Text) {
+        DropCrBeforeLf(bytes);
+    }
+    return bytes;
+}
+
+bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode)
+{
+    // A device or a pipe must be written to, not replaced.
+    if (is_other(Status(path))) {
+        return WriteInPlace(path, bytes, mode, QIODevice::WriteOnly);
+    }
+    QSaveFile file(QtPath(path));
+    return file.open(QIODevice::WriteOnly) && WriteAll(file, bytes, mode) && file.commit();
+}
+
+bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode)
+{
+    return WriteInPlace(path, bytes, mode, QIODevice::Append);
+}
+
+} // namespace qx

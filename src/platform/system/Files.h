@@ -1,0 +1,30 @@
+// Whole-file reading and writing by framework paths (see Paths.h). Failure is a result, never an exception.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+// In text mode a line feed is stored as CR LF, and CR LF is read as a line feed.
+enum class FileMode { Binary, Text };
+
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+
+// Creates the directory with its missing parents; true when it exists afterwards.
+bool ForceDirectories(std::string_view path);
+
+// Removes a file, a link or an empty directory.
+bool RemoveFile(std::string_view path);
+
+std::optional<std::string> ReadFile(std::string_view path, FileMode mode = FileMode::Binary);
+
+// Writes through a temporary file that takes the name only when complete: after a failure no partial file is left
+// and an older file is as it was.
+[[nodiscard]] bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
+
+[[nodiscard]] bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
+
+} // namespace qx
