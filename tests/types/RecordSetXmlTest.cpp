@@ -1,0 +1,112 @@
+#include "types/xml/RecordSetXml.h"
+
+#include "support/ScopedCodePage.h"
+#include "types/TException.h"
+#include "types/xml/QXWideString.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qx {
+namespace {
+
+const std::string DECLARATION = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
+
+// The set as its text, or how reading failed.
+std::string Read(std::string_view xml)
+{
+    try {
+        QXIniPlus set;
+        return XmlToIniPlus(xml, set) ? set.ToString() : QXString("malformed");
+    } catch (const TException& error) {
+        return error.Message;
+    }
+}
+
+std::string Write(const QXIniPlus& set)
+{
+    try {
+        return IniPlusToXml(set);
+    } catch (const TException& error) {
+        return error.Message;
+    }
+}
+
+TEST(RecordSetXml, WritesAnsiBytesUnderTheFixedDeclaration)
+{
+    EXPECT_EQ(Write({}), DECLARATION + "<elXmlIniPlus/>");
+    EXPECT_EQ(Write({{"S", {QXProperty("A=中"_gbk)}}, {"T", {}}}),
+              DECLARATION + R"(<elXmlIniPlus><Section SectionName="S"><elXmlProperty><Attribute key="A" value="中"/>)"
+                            R"(</elXmlProperty></Section><Section SectionName="T"/></elXmlIniPlus>)"_gbk);
+}
+
+TEST(RecordSetXml, ValuesComeBackAsTheyWere)
+{
+    const ScopedCodePage big5(CODE_PAGE_BIG5);
+    QXIniPlus sent;
+    sent.SetValue("S", "Text", " a\r\nb\tc\r&amp;&<>\"' 成功 "_big5);
+    sent.SetValue("S", "Empty", "");
+    sent.SetValue("S", "Report", StrReplace(QXString(120000, 'x'), "x", QXString(100, 'y') + "<會>"_big5));
+    QXIniPlus received;
+    ASSERT_TRUE(XmlToIniPlus(IniPlusToXml(sent), received));
+    EXPECT_TRUE(received == sent);
+}
+
+TEST(RecordSetXml, RefusesToSendWhatItCannotWrite)
+{
+    EXPECT_EQ(Write({{"S", {QXProperty("A=1"), QXProperty("B=half\xD6")}}}), "BLXPP10  ;2 ;B");
+    EXPECT_EQ(Write({{"S", {QXProperty("A=\x01")}}}), "BLXPP10  ;1 ;A");
+    EXPECT_EQ(Write({{"\xD6", {}}}), "BLXPP08");
+}
+
+TEST(RecordSetXml, ReadsByDepth)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a><b n='S'>t<?p?><c/><c><d value='v' key='k'/></c></b></a>", "[S]\r\nk=v\r\n"},
+        {"<a><b n='S'><c><d key='k' v='1'/></c></b><b n='S'><c><d key='l' v='2'/></c></b></a>", "[S]\r\nl=2\r\n"},
+        {"<a><b n='S'><c><d key='k' v='1'/></c></b><b n='S'><c/></b></a>", "[S]\r\n"},
+        {"<a><b/></a>", "Section name error"},
+        {"<a><b n='S'><c><d key='k'/></c></b></a>", "attribute error"},
+        {"<a><b n='S'><c><d key='k' v=''><e/></d></c></b></a>", "XML schema error"},
+        {"<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/passwd'>]><a>&e;</a>", "malformed"},
+        {"<!DOCTYPE a><a/>", "malformed"},
+        {"<a><b n='S'>", "malformed"},
+        {"<a>\xD6</a>", "malformed"},
+        {"", "malformed"},
+    };
+    for (const auto& [xml, outcome] : cases) {
+        EXPECT_EQ(Read(xml), outcome) << xml;
+    }
+}
+
+TEST(RecordSetXml, DamagedTextsNeverCrashAReader)
+{
+    const QXIniPlus set{{"S", {QXProperty("A=中&文 ;B=2"_gbk)}}};
+    const std::string xml = IniPlusToXml(set);
+    for (std::size_t length = 0; length < xml.size(); ++length) {
+        EXPECT_EQ(Read(xml.substr(0, length)), "malformed") << length;
+    }
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string damaged = round % 2 == 0 ? xml : std::string(set.ToString());
+        for (int i = 0; i < 3; ++i) {
+            damaged[random() % damaged.size()] = "<>&\"[]\n\r ;=\0\xD6"[random() % 13];
+        }
+        EXPECT_NO_THROW(Read(damaged));
+        EXPECT_NO_THROW(QXIniPlus().FromString(damaged));
+    }
+}
+
+TEST(QXWideString, KeepsZeroBytesWhereAVariantStops)
+{
+    const QXString text("a\0b", 3);
+    EXPECT_EQ(QXWideString(text.data(), 3).ToString(), text);
+    EXPECT_EQ(std::get<std::u16string_view>(QXVariant(text).GetVariant()), u"a");
+    EXPECT_FALSE(QXWideString().ToBSTR());
+    EXPECT_THROW(QXWideString("a", -1), TException);
+}
+
+} // namespace
+} // namespace qx
