@@ -1,0 +1,217 @@
+#include "host/comm/TQXCom.h"
+
+#include "common/TDLLWrapper.h"
+#include "host/HostServices.h"
+#include "host/LibraryBuffers.h"
+#include "host/abi/CommLibrary.h"
+#include "platform/system/CodePage.h"
+#include "types/TException.h"
+#include "types/xml/RecordSetXml.h"
+
+namespace qx {
+namespace {
+
+namespace comm = abi::comm;
+
+// Calls a function whose last argument is the error buffer, and throws that buffer's text when it fails.
+template <typename Function, typename... Arguments>
+bool Call(ModuleHandle library, int ordinal, Arguments... arguments)
+{
+    TextBuffer<comm::ERROR_SIZE> error;
+    if (!abi::IsTrue(FindFunction<Function>(library, ordinal)(arguments..., error.Data()))) {
+        throw TException(error.Text());
+    }
+    return true;
+}
+
+ReturnedBuffer<comm::ReleaseBuffer> NewBuffer(ModuleHandle library)
+{
+    return ReturnedBuffer(FindFunction<comm::ReleaseBuffer>(library, comm::RELEASE_BUFFER));
+}
+
+TException ServerError(const QXProperty& outcome)
+{
+    const QXString code = outcome.GetValue("ERRCOD");
+    QXString message = outcome.GetValue("ERRMSG");
+    QXString detail = outcome.GetValue("ERRDTL");
+    if (TDLLWrapper::GetCurrentCharset() == CHARSET_ENGLISH) {
+        const QXString parameters = outcome.GetValue("ERRPAM");
+        message = TDLLWrapper::GetKind5String(parameters.empty() ? code : QXString(code + "  ;" + parameters), false);
+        detail = message;
+    }
+    return TException(QXStringVector{SERVER_ERROR_MARK, code, message, detail}.Join(LINE_BREAK));
+}
+
+} // namespace
+
+TQXCom::TQXCom(ModuleHandle library, QXString appName) : FLibrary(library), FAppName(std::move(appName))
+{
+    if (!HasFunctions(library, comm::REQUIRED_ORDINALS)) {
+        throw TException("BLCOM01");
+    }
+}
+
+template <typename Send>
+QXIniPlus TQXCom::Exchange(const QXString& functionCode, QXIniPlus request, Conversion conversion, Send send) const
+{
+    ProcessReqPkg(request);
+    QXString requestText = IniPlusToXml(request);
+    const bool convert = conversion == Conversion::ForBig5 && TDLLWrapper::GetCurrentCharset() == CHARSET_BIG5;
+    if (convert) {
+        requestText = TDLLWrapper::Big52GB(requestText);
+    }
+    auto reply = NewBuffer(FLibrary);
+    send(requestText.c_str(), &reply.Data, &reply.Length);
+    return ProcessResult(functionCode, requestText,
+                         convert ? TDLLWrapper::GB2Big5(reply.Bytes()) : QXString(reply.Bytes()));
+}
+
+QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, QXIniPlus request, int number,
+                                Conversion conversion) const
+{
+    return Exchange(functionCode, std::move(request), conversion, [&](const char* xml, char** reply, int* length) {
+        Call<comm::Request>(FLibrary, ordinal, functionCode.c_str(), xml, number, reply, length);
+    });
+}
+
+QXIniPlus TQXCom::CommString(const QXString& functionCode, QXIniPlus request, int number) const
+{
+    return PlainExchange(comm::REQUEST, functionCode, std::move(request), number, Conversion::ForBig5);
+}
+
+QXIniPlus TQXCom::CommLogin(const QXString& functionCode, QXIniPlus request, int number) const
+{
+    return PlainExchange(comm::LOGIN, functionCode, std::move(request), number, Conversion::ForBig5);
+}
+
+QXIniPlus TQXCom::CommCertLogin(const QXString& functionCode, QXIniPlus request, int number) const
+{
+    return PlainExchange(comm::CERT_LOGIN, functionCode, std::move(request), number, Conversion::ForBig5);
+}
+
+QXIniPlus TQXCom::CommLogoff(const QXString& functionCode, QXIniPlus request, int number) const
+{
+    return PlainExchange(comm::LOGOFF, functionCode, std::move(request), number, Conversion::None);
+}
+
+QXIniPlus TQXCom::CommCertLoginNew(const QXString& first, const QXString& second, const QXString& functionCode,
+                                   QXIniPlus request, int number) const
+{
+    return Exchange(functionCode, std::move(request), Conversion::ForBig5,
+                    [&](const char* xml, char** reply, int* length) {
+                        Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number,
+                                                 first.c_str(), second.c_str(), ByteCount(second), reply, length);
+                    });
+}
+
+QXIniPlus TQXCom::CommCheckUser(const QXString& first, const QXString& second, const QXString& functionCode,
+                                QXIniPlus request, int number) const
+{
+    return Exchange(functionCode, std::move(request), Conversion::None,
+                    [&](const char* xml, char** reply, int* length) {
+                        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(),
+                                              ByteCount(second), functionCode.c_str(), xml, number, reply, length);
+                    });
+}
+
+void TQXCom::ProcessReqPkg(QXIniPlus& request) const
+{
+    if (request.HasSection(IDENTITY_SECTION)) {
+        throw TException(TDLLWrapper::GetMappedString("SYCOMREQX是系统Section段，不允许业务程序使用。"_gbk));
+    }
+    request.SetProperty(IDENTITY_SECTION, {{"APPNAM", FAppName},
+                                           {"GRPIDT", GetSysProperty(property::VERSION_ID)},
+                                           {"CLTVER", GetSysProperty(property::VERSION)}});
+}
+
+QXIniPlus TQXCom::ProcessResult(const QXString&, const QXString&, const QXString& replyText) const
+{
+    QXIniPlus reply;
+    if (!XmlToIniPlus(replyText, reply)) {
+        throw TException("Failure to parse package[xml]!");
+    }
+    const QXPropertyVector& outcomes = reply.Records(RETURN_SECTION);
+    if (outcomes.empty()) {
+        throw TException("BLCOM02");
+    }
+    if (outcomes.front().ValueView("ERRCOD") != SUCCESS_CODE) {
+        throw ServerError(outcomes.front());
+    }
+    return reply;
+}
+
+bool TQXCom::InitCom(void* context, bool flag, const QXString& text) const
+{
+    return Call<comm::Init>(FLibrary, comm::INIT, context, flag, text.c_str());
+}
+
+int TQXCom::Release() const
+{
+    return FindFunction<comm::Release>(FLibrary, comm::RELEASE)();
+}
+
+bool TQXCom::InitThreadGlobalData(std::uint32_t threadId) const
+{
+    return Call<comm::AdoptThread>(FLibrary, comm::ADOPT_THREAD, threadId);
+}
+
+bool TQXCom::TestCom(const QXString& text) const
+{
+    return Call<comm::Test>(FLibrary, comm::TEST, text.c_str(), ByteCount(text));
+}
+
+bool TQXCom::DownloadProp() const
+{
+    return Call<comm::DownloadProperties>(FLibrary, comm::DOWNLOAD_PROPERTIES);
+}
+
+void TQXCom::GetComInfo(QXProperty& info) const
+{
+    TextBuffer<comm::INFO_SIZE> text;
+    FindFunction<comm::GetInfo>(FLibrary, comm::GET_INFO)(text.Data());
+    info.FromString(text.Text());
+    info.TrimValues();
+}
+
+int TQXCom::RequestExt(bool flag, int number, const QXString& text1, const QXString& text2, const QXString& text3,
+                       const QXString& text4, const QXString& text5, const QXString& text6, QXString& result) const
+{
+    auto buffer = NewBuffer(FLibrary);
+    const int outcome = FindFunction<comm::RequestExt>(FLibrary, comm::REQUEST_EXT)(
+        flag, number, text1.c_str(), text2.c_str(), text3.c_str(), text4.c_str(), text5.c_str(), text6.c_str(),
+        ByteCount(text6), &buffer.Data, &buffer.Length);
+    if (buffer.Data != nullptr) {
+        result = buffer.Bytes();
+    }
+    if (outcome != 0) {
+        throw TException(result);
+    }
+    return 0;
+}
+
+void TQXCom::GetFile(const QXString& name, QXString& content) const
+{
+    auto buffer = NewBuffer(FLibrary);
+    Call<comm::GetFile>(FLibrary, comm::GET_FILE, name.c_str(), &buffer.Data, &buffer.Length, 0);
+    content = buffer.Bytes();
+}
+
+QXString TQXCom::UploadAttachFile(const QXString& first, const QXString& second) const
+{
+    TextBuffer<comm::UPLOAD_RESULT_SIZE> result;
+    Call<comm::UploadAttachment>(FLibrary, comm::UPLOAD_ATTACHMENT, first.c_str(), second.c_str(), ByteCount(second),
+                                 result.Data());
+    return result.Text();
+}
+
+void TQXCom::DownloadAttachFile(const QXString& identifier, QXString& first, QXString& second) const
+{
+    auto firstBuffer = NewBuffer(FLibrary);
+    auto secondBuffer = NewBuffer(FLibrary);
+    Call<comm::DownloadAttachment>(FLibrary, comm::DOWNLOAD_ATTACHMENT, identifier.c_str(), &firstBuffer.Data,
+                                   &firstBuffer.Length, &secondBuffer.Data, &secondBuffer.Length);
+    first = firstBuffer.Bytes();
+    second = secondBuffer.Bytes();
+}
+
+} // namespace qx

@@ -1,0 +1,38 @@
+#include "platform/ui/desktop/ErrorGuard.h"
+
+#include "platform/system/QtText.h"
+#include "platform/ui/desktop/MessageBox.h"
+
+#include <QGuiApplication>
+
+#include <atomic>
+
+namespace qx {
+namespace {
+
+std::atomic<ExceptionPresenter> exceptionPresenter{[] { throw; }};
+
+void ShowPlainly(std::string_view text)
+{
+    MessageBox(text, FromQString(QGuiApplication::applicationDisplayName()), MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+void HandleException() noexcept
+{
+    try {
+        exceptionPresenter.load()();
+    } catch (const std::exception& error) {
+        ShowPlainly(error.what());
+    } catch (...) {
+        ShowPlainly("Unexpected exception.");
+    }
+}
+
+void SetExceptionPresenter(ExceptionPresenter presenter)
+{
+    exceptionPresenter = presenter;
+}
+
+} // namespace qx

@@ -1,0 +1,65 @@
+#include "platform/ui/desktop/MessageBox.h"
+
+#include "platform/system/QtText.h"
+#include "platform/ui/desktop/UiThread.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace qx {
+namespace {
+
+constexpr int BUTTON_BITS = 0x0F;
+constexpr int ICON_BITS = 0xF0;
+
+QMessageBox::Icon IconOf(int type)
+{
+    static const QHash<int, QMessageBox::Icon> icons = {{MB_ICONERROR, QMessageBox::Critical},
+                                                        {MB_ICONQUESTION, QMessageBox::Question},
+                                                        {MB_ICONWARNING, QMessageBox::Warning},
+                                                        {MB_ICONINFORMATION, QMessageBox::Information}};
+    return icons.value(type & ICON_BITS, QMessageBox::NoIcon);
+}
+
+QMessageBox::StandardButtons ButtonsOf(int type)
+{
+    static const QHash<int, QMessageBox::StandardButtons> buttons = {
+        {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel}, {MB_YESNO, QMessageBox::Yes | QMessageBox::No}};
+    return buttons.value(type & BUTTON_BITS, QMessageBox::Ok);
+}
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    int Show(const QString& text, const QString& caption, int type) override
+    {
+        // On the heap, since the window behind the box may be freed while it shows.
+        const QPointer box = new QMessageBox(IconOf(type), caption, {}, ButtonsOf(type), QApplication::activeWindow());
+        box->setTextFormat(Qt::PlainText);
+        box->setText(text);
+        const int pressed = box->exec();
+        delete box.data();
+
+        static const QHash<int, int> results = {
+            {QMessageBox::Ok, IDOK}, {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+        return results.value(pressed, IDCANCEL);
+    }
+};
+
+} // namespace
+
+Seam<MessageBoxes>& MessageBoxSeam()
+{
+    static QtMessageBoxes boxes;
+    static Seam<MessageBoxes> seam(boxes);
+    return seam;
+}
+
+int MessageBox(std::string_view text, std::string_view caption, int type)
+{
+    int pressed = IDCANCEL;
+    RunOnUiThread([&] { pressed = MessageBoxSeam()->Show(ToQString(text), ToQString(caption), type); });
+    return pressed;
+}
+
+} // namespace qx

@@ -1,0 +1,39 @@
+// The modal message box, over the active window. Any thread may call it; it blocks its caller.
+#pragma once
+
+#include "platform/system/Seam.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace qx {
+
+// A box's type is one set of buttons and at most one icon.
+constexpr int MB_OK = 0;
+constexpr int MB_OKCANCEL = 1;
+constexpr int MB_YESNO = 4;
+constexpr int MB_ICONERROR = 16;
+constexpr int MB_ICONQUESTION = 32;
+constexpr int MB_ICONWARNING = 48;
+constexpr int MB_ICONINFORMATION = 64;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Called on the UI thread.
+    virtual int Show(const QString& text, const QString& caption, int type) = 0;
+};
+
+Seam<MessageBoxes>& MessageBoxSeam();
+
+// Returns the button that was pressed.
+int MessageBox(std::string_view text, std::string_view caption, int type);
+
+} // namespace qx

@@ -1,0 +1,17 @@
+// The module's two directories. Both are created when missing and end in a separator. UI thread only.
+#pragma once
+
+#include "types/QXString.h"
+
+namespace qx {
+
+// Where the user wants report files. False, after an error box, when the host has no such setting.
+bool ReportDirectory(QXString& path);
+
+// "BankData" in the host's installation. Throws TException when the registry does not know the host.
+QXString InstallDataDirectory();
+
+// What InstallDataDirectory gave at start-up; the daily logs lie under it.
+inline QXString ModuleDataPath;
+
+} // namespace qx
