@@ -1,0 +1,25 @@
+#include "host/params/EncipheredFiles.h"
+
+#include "host/LibraryBuffers.h"
+
+namespace qx {
+
+namespace cipher = abi::cipher;
+
+EncipheredFiles::EncipheredFiles(ModuleHandle cipherLibrary)
+    : FReadFile(FindFunction<cipher::ReadFile>(cipherLibrary, cipher::READ_FILE)),
+      FReleaseBuffer(FindFunction<cipher::ReleaseBuffer>(cipherLibrary, cipher::RELEASE_BUFFER))
+{
+}
+
+std::optional<std::string> EncipheredFiles::Read(const std::string& fileName) const
+{
+    ReturnedBuffer buffer(FReleaseBuffer);
+    if (!abi::IsTrue(FReadFile(fileName.c_str(), &buffer.Data, &buffer.Length))) {
+        buffer.Data = nullptr; // a failed call hands nothing over
+        return std::nullopt;
+    }
+    return std::string(buffer.Bytes());
+}
+
+} // namespace qx
