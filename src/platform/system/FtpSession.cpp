@@ -1,0 +1,153 @@
+#include "platform/system/FtpSession.h"
+
+#include "platform/system/Ascii.h"
+#include "platform/system/Paths.h"
+
+#include <QByteArray>
+#include <curl/curl.h>
+
+#include <cstdio>
+
+namespace qx {
+namespace {
+
+constexpr int HIGHEST_PORT = 65535;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool StartLibrary()
+{
+    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return started;
+}
+
+// The server would take whatever follows a line break as a further command.
+bool FitsInCommand(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+bool IsHost(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
+bool CanLogIn(const FtpSite& site)
+{
+    return IsHost(site.Host) && site.Port >= 0 && site.Port <= HIGHEST_PORT && FitsInCommand(site.User) &&
+           FitsInCommand(site.Password);
+}
+
+std::string UrlEscaped(std::string_view text)
+{
+    return QByteArray(text.data(), std::ssize(text)).toPercentEncoding().toStdString();
+}
+
+std::string DirectoryUrl(const FtpSite& site)
+{
+    // In brackets a text with a colon is an IPv6 address or an error, never a host with a port.
+    const bool hasColon = site.Host.find(':') != std::string::npos;
+    const std::string server = "ftp://" + (hasColon ? '[' + site.Host + ']' : site.Host) + '/';
+    return site.Directory.empty() ? server : server + UrlEscaped(site.Directory) + '/';
+}
+
+void SetProtocol(CURL* handle)
+{
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(handle, CURLOPT_FTP_USE_EPRT, 0L);
+    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
+}
+
+void SetPatience(CURL* handle, std::chrono::seconds patience)
+{
+    const long seconds = patience.count();
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, seconds);
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(std::chrono::milliseconds(patience).count()));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, seconds);
+}
+
+void SetLogin(CURL* handle, const FtpSite& site)
+{
+    curl_easy_setopt(handle, CURLOPT_PORT, static_cast<long>(site.Port));
+    if (!site.User.empty()) {
+        curl_easy_setopt(handle, CURLOPT_USERNAME, site.User.c_str());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, site.Password.c_str());
+    }
+}
+
+FtpResult EnterDirectory(CURL* handle, const std::string& url)
+{
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    if (code == CURLE_OK) {
+        return FtpResult::Ok;
+    }
+    return code == CURLE_REMOTE_ACCESS_DENIED ? FtpResult::NoDirectory : FtpResult::NoConnection;
+}
+
+} // namespace
+
+void FtpSession::Close::operator()(void* handle) const
+{
+    curl_easy_cleanup(handle);
+}
+
+FtpResult FtpSession::Open(const FtpSite& site)
+{
+    FHandle.reset();
+    std::unique_ptr<void, Close> handle(StartLibrary() ? curl_easy_init() : nullptr);
+    if (!handle) {
+        return FtpResult::NoLibrary;
+    }
+    if (!CanLogIn(site)) {
+        return FtpResult::NoConnection;
+    }
+    if (std::ranges::any_of(site.Directory, IsAsciiControl)) {
+        return FtpResult::NoDirectory;
+    }
+
+    SetProtocol(handle.get());
+    SetPatience(handle.get(), FPatience);
+    SetLogin(handle.get(), site);
+    FDirectoryUrl = DirectoryUrl(site);
+    const FtpResult result = EnterDirectory(handle.get(), FDirectoryUrl);
+    if (result == FtpResult::Ok) {
+        FHandle = std::move(handle);
+    }
+    return result;
+}
+
+FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remoteName)
+{
+    if (!FHandle || remoteName.find('/') != std::string_view::npos || !FitsInCommand(remoteName)) {
+        return FtpResult::NotStored;
+    }
+    const std::filesystem::path path = NativePath(localPath);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::unique_ptr<std::FILE, CloseFile> file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        return FtpResult::NotStored;
+    }
+
+    CURL* handle = FHandle.get();
+    curl_easy_setopt(handle, CURLOPT_URL, (FDirectoryUrl + UrlEscaped(remoteName)).c_str());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_READDATA, file.get());
+    // Told the size, the library takes a read that ends early as a failure.
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+    return curl_easy_perform(handle) == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
+}
+
+} // namespace qx

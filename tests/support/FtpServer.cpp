@@ -1,0 +1,93 @@
+#include "support/FtpServer.h"
+
+#include "platform/system/Files.h"
+
+#include <QUuid>
+
+#include <csignal>
+#include <fstream>
+#include <sys/prctl.h>
+
+namespace qx {
+namespace {
+
+constexpr char SERVED_FOLDER[] = "served";
+constexpr char JOURNAL[] = "commands.txt";
+constexpr int START_TIMEOUT_MS = 60'000;
+
+QString Option(const char* name, const std::string& value)
+{
+    return QString::fromStdString(std::string(name) + '=' + value);
+}
+
+} // namespace
+
+FtpServer::FtpServer()
+    : FSite{.Host = "127.0.0.1",
+            .User = "reporter",
+            .Password = QUuid::createUuid().toString(QUuid::Id128).toStdString(),
+            .Directory = "incoming"}
+{
+    ForceDirectories(Path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(FSite.Password));
+    FProcess.setProcessEnvironment(environment);
+    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes must not leave its server behind.
+    FProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    Restart();
+}
+
+FtpServer::~FtpServer()
+{
+    Stop();
+}
+
+void FtpServer::Restart(const FtpFaults& faults)
+{
+    Stop();
+    FProcess.start(QX_FTP_SERVER,
+                   {Option("--root", FHome.Native() / SERVED_FOLDER), Option("--journal", FHome.Native() / JOURNAL),
+                    Option("--user", FSite.User), Option("--port", std::to_string(FSite.Port)),
+                    Option("--refuse", faults.RefusedCommand), Option("--ignore", faults.IgnoredCommand),
+                    Option("--refuse-file", faults.RefusedFiles), Option("--drop-file", faults.DroppedFiles)});
+    while (!FProcess.canReadLine()) {
+        if (!FProcess.waitForReadyRead(START_TIMEOUT_MS)) {
+            throw std::runtime_error("The FTP server did not start");
+        }
+    }
+    FSite.Port = FProcess.readLine().trimmed().toInt();
+}
+
+void FtpServer::Stop()
+{
+    FProcess.kill();
+    FProcess.waitForFinished();
+}
+
+std::vector<std::string> FtpServer::Files() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(NativePath(Path()))) {
+        names.push_back(AnsiPath(entry.path().filename()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string FtpServer::Path(std::string_view name) const
+{
+    return FHome.Path(SERVED_FOLDER) + '\\' + FSite.Directory + '\\' + std::string(name);
+}
+
+std::vector<std::string> FtpServer::Commands() const
+{
+    std::vector<std::string> commands;
+    std::ifstream journal(FHome.Native() / JOURNAL);
+    for (std::string line; std::getline(journal, line);) {
+        commands.push_back(line);
+    }
+    return commands;
+}
+
+} // namespace qx

@@ -1,0 +1,46 @@
+// A real FTP server on the loopback address (standin/ftp-server), running from its construction on.
+#pragma once
+
+#include "platform/system/FtpSession.h"
+#include "support/TempDir.h"
+
+#include <QProcess>
+
+#include <vector>
+
+namespace qx {
+
+// File names are patterns with the shell's wildcards.
+struct FtpFaults {
+    std::string RefusedCommand; // "PASS" refuses the login, "CWD" the directory
+    std::string IgnoredCommand; // is never answered
+    std::string RefusedFiles;
+    std::string DroppedFiles; // the server hangs up in mid-file and keeps the remnant
+};
+
+class FtpServer {
+public:
+    FtpServer();
+    ~FtpServer();
+
+    // Starts the server anew on the same port. The files and the list of commands stay.
+    void Restart(const FtpFaults& faults = {});
+    void Stop();
+
+    // The account and the directory for report files.
+    const FtpSite& Site() const { return FSite; }
+
+    // What that directory holds: the sorted names, and the framework path of one of them.
+    std::vector<std::string> Files() const;
+    std::string Path(std::string_view name = {}) const;
+
+    // Every command that the server has received, "PASS" without the password.
+    std::vector<std::string> Commands() const;
+
+private:
+    TempDir FHome;
+    FtpSite FSite;
+    QProcess FProcess;
+};
+
+} // namespace qx
