@@ -8,6 +8,7 @@
 #include "types/QXDateTime.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qx {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/system/Ascii.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qx {
 namespace {
@@ -46,7 +47,7 @@ const WordPair& UnitWord(Unit unit)
 QXString IntegerWords(const NumeralWriter& writer, const CurrencyUnits& units, std::string_view integer)
 {
     QXString text = writer.Integer(integer);
-    if (integer.back() == '0' ? ReachesPower(integer, 0) : IsAsciiDigit(integer.back())) {
+    if (integer.back() == '0' ? LeadingValue(integer) > 1 : IsAsciiDigit(integer.back())) {
         text += writer.Word(UnitWord(units.Main));
     }
     return text;
@@ -60,7 +61,7 @@ QXString FractionWords(const NumeralWriter& writer, const CurrencyUnits& units, 
     const char tenths = hostAmount[AMOUNT_INTEGER_DIGITS];
     const char hundredths = WithoutOverpunch(hostAmount.back());
     QXString last = writer.Counted(hundredths, UnitWord(units.Hundredths));
-    if (tenths == '0' && hundredths != '0' && ReachesPower(hostAmount.substr(0, AMOUNT_INTEGER_DIGITS), 0)) {
+    if (tenths == '0' && hundredths != '0' && LeadingValue(hostAmount.substr(0, AMOUNT_INTEGER_DIGITS)) > 0) {
         return writer.Digit('0') + last;
     }
     if (units.Tenths != nullptr) {

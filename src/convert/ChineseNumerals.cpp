@@ -15,6 +15,24 @@ std::size_t PositionOf(std::string_view digits, std::size_t power)
     return digits.size() - 1 - power;
 }
 
+std::int64_t PowerOfTen(std::size_t power)
+{
+    return power == 0 ? 1 : 10 * PowerOfTen(power - 1);
+}
+
+// For a place that holds a zero. The place of 万 looks no further than its own group.
+bool HasDigitsAbove(std::string_view digits, std::size_t power)
+{
+    switch (power) {
+    case TEN_THOUSANDS:
+        return StrToInteger(digits.substr(PositionOf(digits, HUNDRED_MILLIONS - 1), GROUP_LENGTH - 1)) != 0;
+    case HUNDRED_MILLIONS:
+        return LeadingValue(digits) >= PowerOfTen(power + 1);
+    default:
+        return LeadingValue(digits) > PowerOfTen(power);
+    }
+}
+
 } // namespace
 
 QXString Change_to_Ucase(char digit, bool capital)
@@ -93,24 +111,15 @@ const WordPair& NumeralWriter::PlaceWord(std::size_t power) const
 // the textbook, a 万 group of zeros alone leaves no 零 behind: 100001000 reads 一亿一千.
 QXString NumeralWriter::ZeroPlace(std::string_view digits, std::size_t power) const
 {
-    const std::size_t position = PositionOf(digits, power);
-    const bool digitsAbove = power == TEN_THOUSANDS
-                                 ? StrToInteger(digits.substr(position - (GROUP_LENGTH - 1), GROUP_LENGTH - 1)) != 0
-                                 : ReachesPower(digits, power + 1);
+    const bool digitsAbove = HasDigitsAbove(digits, power);
     QXString text;
     if (digitsAbove && power % GROUP_LENGTH == 0) {
         text += Word(PlaceWord(power));
     }
-    if (digitsAbove && digits[position + 1] != '0') {
+    if (digitsAbove && digits[PositionOf(digits, power - 1)] != '0') {
         text += Digit('0');
     }
     return text;
-}
-
-bool ReachesPower(std::string_view digits, std::size_t power)
-{
-    const QXString integer = LeadingInteger(digits);
-    return integer != "0" && !integer.starts_with('-') && integer.size() > power;
 }
 
 } // namespace qx

@@ -38,7 +38,4 @@ private:
     WordForm FForm = SystemWordForm();
 };
 
-// Whether the number that the digits begin with has a digit other than zero at this power of ten or above.
-bool ReachesPower(std::string_view digits, std::size_t power);
-
 } // namespace qx

@@ -3,6 +3,7 @@
 #include "platform/system/Ascii.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace qx {
 
@@ -50,6 +51,14 @@ QXString LeadingInteger(std::string_view text)
         integer.insert(0, 1, '-');
     }
     return integer;
+}
+
+std::int64_t LeadingValue(std::string_view text)
+{
+    const QXString integer = LeadingInteger(text);
+    std::int64_t value = 0;
+    std::from_chars(integer.data(), integer.data() + integer.size(), value);
+    return value;
 }
 
 } // namespace qx

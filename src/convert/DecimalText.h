@@ -39,4 +39,7 @@ QXString WithoutLeadingZeros(std::string_view text);
 // It stays text, so no count of digits is too large.
 QXString LeadingInteger(std::string_view text);
 
+// The same as a number; 0 beyond 64 bits.
+std::int64_t LeadingValue(std::string_view text);
+
 } // namespace qx
