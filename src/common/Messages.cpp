@@ -6,6 +6,7 @@
 #include "host/comm/Protocol.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Exception.h"
+#include "platform/ui/desktop/ErrorGuard.h"
 #include "platform/ui/desktop/MessageBox.h"
 #include "types/TException.h"
 
@@ -68,6 +69,17 @@ void ShowCurrentException()
         ShowErrorMessage(error.Message);
     } catch (const Exception& error) {
         ShowErrorMessage(error.Message);
+    }
+}
+
+bool RunOrShowError(const std::function<void()>& work) noexcept
+{
+    try {
+        work();
+        return true;
+    } catch (...) {
+        Guard(ShowCurrentException);
+        return false;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "types/QXIniPlus.h"
 
+#include <functional>
+
 namespace qx {
 
 // Returns the button that was pressed (see platform/ui/desktop/MessageBox.h). Nothing is translated.
@@ -17,6 +19,10 @@ void ShowErrorMessage(std::string_view text, std::string_view caption = {});
 
 // Shows the TException or Exception that is being handled; any other kind is thrown on.
 void ShowCurrentException();
+
+// A guard (see platform/ui/desktop/ErrorGuard.h) that shows a failure through this module's own services, whichever
+// module the application's handler belongs to. True when the work ended without an exception.
+bool RunOrShowError(const std::function<void()>& work) noexcept;
 
 void ShowServerError(std::string_view reply);
 

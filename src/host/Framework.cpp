@@ -24,6 +24,8 @@ void CreateServices(ModuleHandle serviceLibrary)
 
     InitCrypt(cipher, appName);
     TDLLWrapper::LoadDLLs(appName.c_str());
+    // The presenter serves the whole process, so a module that cannot translate yet must not take it from the host.
+    SetExceptionPresenter(ShowCurrentException);
     Services.SysProperty.CreateOnce(appName, cipher);
 
     ModuleHandle comm = GetSysPropertyPtr(property::COMM_LIBRARY);
@@ -39,8 +41,7 @@ void CreateServices(ModuleHandle serviceLibrary)
 
 int InitFramework(ModuleHandle serviceLibrary)
 {
-    SetExceptionPresenter(ShowCurrentException);
-    return Guard([serviceLibrary] { CreateServices(serviceLibrary); }) ? 0 : -1;
+    return RunOrShowError([serviceLibrary] { CreateServices(serviceLibrary); }) ? 0 : -1;
 }
 
 } // namespace qx
