@@ -63,6 +63,33 @@ std::filesystem::file_status Status(std::string_view path)
     return std::filesystem::status(NativePath(path), ignored);
 }
 
+bool RemoveEntries(const std::filesystem::path& directory);
+
+bool RemoveEntry(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    const std::filesystem::file_status status = symlink_status(path, ignored);
+    if (is_other(status)) {
+        return true;
+    }
+    if (is_directory(status)) {
+        permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+        RemoveEntries(path);
+    }
+    return remove(path, ignored);
+}
+
+bool RemoveEntries(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    bool removedAll = true;
+    for (std::filesystem::directory_iterator entry(directory, error); !error && entry != end(entry);
+         entry.increment(error)) {
+        removedAll = RemoveEntry(entry->path()) && removedAll;
+    }
+    return removedAll && !error;
+}
+
 } // namespace
 
 bool FileExists(std::string_view path)
@@ -87,6 +114,18 @@ bool RemoveFile(std::string_view path)
 {
     std::error_code ignored;
     return std::filesystem::remove(NativePath(path), ignored);
+}
+
+bool EmptyDirectory(std::string_view path)
+{
+    // With a separator or a "." at its end, the path of a link would already stand for the link's target.
+    std::filesystem::path directory = NativePath(path);
+    while (directory.has_parent_path() && directory.has_relative_path() &&
+           (!directory.has_filename() || directory.filename() == ".")) {
+        directory = directory.parent_path();
+    }
+    std::error_code ignored;
+    return is_directory(symlink_status(directory, ignored)) && RemoveEntries(directory);
 }
 
 std::optional<std::string> ReadFile(std::string_view path, FileMode mode)
@@ -118,6 +157,11 @@ bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode)
 bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode)
 {
     return WriteInPlace(path, bytes, mode, QIODevice::Append);
+}
+
+bool OverwriteFileStart(std::string_view path, std::string_view bytes, FileMode mode)
+{
+    return WriteInPlace(path, bytes, mode, QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
 } // namespace qx

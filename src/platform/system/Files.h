@@ -19,6 +19,10 @@ bool ForceDirectories(std::string_view path);
 // Removes a file, a link or an empty directory.
 bool RemoveFile(std::string_view path);
 
+// Removes what a directory holds, going on after a failure, and tells whether there was none. Devices, pipes and
+// sockets are the system's and stay. No link is entered, not even when the path itself names one.
+bool EmptyDirectory(std::string_view path);
+
 std::optional<std::string> ReadFile(std::string_view path, FileMode mode = FileMode::Binary);
 
 // Writes through a temporary file that takes the name only when complete: after a failure no partial file is left
@@ -26,5 +30,8 @@ std::optional<std::string> ReadFile(std::string_view path, FileMode mode = FileM
 [[nodiscard]] bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
 
 [[nodiscard]] bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
+
+// Writes over the first bytes of an existing file and keeps the rest.
+[[nodiscard]] bool OverwriteFileStart(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
 
 } // namespace qx

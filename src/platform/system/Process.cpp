@@ -8,6 +8,7 @@
 #include <QVersionNumber>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <system_error>
@@ -39,7 +40,7 @@ int GetLastError()
 
 std::string SystemErrorText(int code)
 {
-    return Utf8ToAnsi(std::system_category().message(code));
+    return strerrordesc_np(code) == nullptr ? std::string() : Utf8ToAnsi(std::system_category().message(code));
 }
 
 std::optional<SystemVersion> GetSystemVersion()

@@ -12,7 +12,7 @@ std::string ExecutablePath();
 std::string CurrentDirectory();
 std::uint32_t CurrentThreadId();
 
-// The code of the calling thread's last failed system call, and the system's words for a code.
+// The code of the calling thread's last failed system call, and the system's words for a code, if it has any.
 int GetLastError();
 std::string SystemErrorText(int code);
 

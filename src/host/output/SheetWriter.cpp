@@ -1,0 +1,81 @@
+#include "host/output/SheetWriter.h"
+
+#include "host/output/ExcelAutomation.h"
+#include "host/output/OleCalls.h"
+#include "platform/system/spreadsheet/WorksheetObject.h"
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+constexpr std::size_t ROWS_PER_BLOCK = 100;
+
+} // namespace
+
+SheetWriter::SheetWriter(std::string_view path) : FPath(path)
+{
+    ExcelCreateApp(FApplication);
+    FWasOpen = ExcelOpenWorkbook(FApplication, FPath, FWorkbook, false) == 1;
+    ExcelGetFirstSheet(FWorkbook, FSheet);
+    Clear();
+}
+
+Variant SheetWriter::Range(int firstRow, int lastRow, int firstColumn, int lastColumn) const
+{
+    Variant range;
+    ExcelGetRange(FSheet, range, firstRow, lastRow, firstColumn, lastColumn);
+    return range;
+}
+
+void SheetWriter::WriteRows(const QXStringVector2D& rows, int firstRow, Formats formats)
+{
+    for (std::size_t start = 0; start < rows.size(); start += ROWS_PER_BLOCK) {
+        WriteBlock({&rows[start], std::min(ROWS_PER_BLOCK, rows.size() - start)}, firstRow + static_cast<int>(start),
+                   formats);
+    }
+}
+
+void SheetWriter::Save(std::string_view password)
+{
+    if (!password.empty()) {
+        OleSetPropertyStr(FWorkbook, "Password", password);
+    }
+    if (FWasOpen) {
+        FWorkbook.Call("Save");
+    } else {
+        OleCallProcedureStr(FWorkbook, "SaveAs", FPath);
+    }
+}
+
+void SheetWriter::Quit()
+{
+    FApplication.Call("Quit");
+}
+
+void SheetWriter::Clear()
+{
+    const Variant last = OleCallFunction1Int(FSheet.Get("Cells"), "SpecialCells", SHEET_LAST_USED_CELL);
+    const Variant first = OleGetProperty2Int(FSheet, "Cells", 1, 1);
+    OleGetProperty2Var(FSheet, "Range", first, last).Call("Delete");
+}
+
+void SheetWriter::WriteBlock(std::span<const QXStringVector> rows, int firstRow, Formats formats)
+{
+    VariantArray cells;
+    std::size_t width = 0;
+    for (const QXStringVector& row : rows) {
+        cells.emplace_back(row.begin(), row.end());
+        width = std::max(width, row.size());
+    }
+    if (width == 0) {
+        return;
+    }
+    const Variant range = Range(firstRow, firstRow + static_cast<int>(rows.size()) - 1, 1, static_cast<int>(width));
+    if (formats == Formats::Text) {
+        OleSetPropertyStr(range, "NumberFormatLocal", TEXT_FORMAT_CODE);
+    }
+    OleSetPropertyVar(range, "Value", std::move(cells));
+}
+
+} // namespace qx

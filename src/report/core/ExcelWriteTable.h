@@ -1,0 +1,12 @@
+// Writes the finished table of a report to a workbook.
+#pragma once
+
+#include "types/QXStringVector2D.h"
+
+namespace qx {
+
+// Every cell is stored as text, so that leading zeros and long numbers survive. An empty password sets none.
+// A failure throws the platform's Exception and leaves an older file as it was.
+void ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password);
+
+} // namespace qx

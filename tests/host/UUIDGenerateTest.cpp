@@ -1,0 +1,16 @@
+#include "host/UUIDGenerate.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+TEST(UUIDGenerateTest, GivesNewLowerCaseDigitsEachTime)
+{
+    const QXString first = UUIDGenerate::Generate();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(UUIDGenerate::Generate(), first);
+}
+
+} // namespace
+} // namespace qx
