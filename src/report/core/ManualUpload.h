@@ -1,0 +1,44 @@
+// The uploads of one manual reporting window, from the rows of its list to the back end's records. Every failure is
+// shown in a box. Send is for a worker and all else for the UI thread; while Send runs, only SetDataDate and
+// RenewPackageId may be called.
+#pragma once
+
+#include "report/core/ReportBuilder.h"
+
+namespace qx {
+
+class ManualUpload {
+public:
+    explicit ManualUpload(DataType type) : FType(type) {}
+
+    // What the next file is named by. A window sets the date, "yyyymmdd", when it opens, and both at every query.
+    void SetDataDate(QXString date) { FDataDate = std::move(date); }
+    void RenewPackageId();
+
+    // Takes the rows of the list, in its order, without those that are not to be reported. False when there is nothing
+    // to upload, which is so only for daily totals without a row.
+    [[nodiscard]] bool TakeRows(QXPropertyVector listedRows);
+
+    // Reads the configuration and writes the rows that were taken to a file. After false there is nothing to send.
+    [[nodiscard]] bool BuildFile(ReportFormat format);
+
+    // Puts the file on the server and, only if it got there, stores its records and marks its rows.
+    void Send() const;
+
+private:
+    bool LoadConfig();
+    bool FtpSendFile() const;
+    void StoreReportFiles() const;
+    void SetLargePaymentUploadFlag() const;
+    void SetDailyTotalUploadFlag() const;
+
+    const DataType FType;
+    QXString FDataDate;
+    QXString FPackageId;
+    QXStringVector FRecordUuids;
+    QXProperty FConfig;
+    QXPropertyVector FUploadRows;
+    ReportFile FFile;
+};
+
+} // namespace qx

@@ -1,0 +1,230 @@
+#include "report/core/ReportBuilder.h"
+
+#include "host/UUIDGenerate.h"
+#include "platform/system/Ascii.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
+#include "report/core/CutAtDot.h"
+#include "report/core/Directories.h"
+#include "report/core/ReportKeys.h"
+#include "types/QXStringBuffer.h"
+#include "types/TException.h"
+
+namespace qx {
+namespace {
+
+constexpr char PACKAGE_EXTENSION[] = ".xml";
+constexpr char SHEET_EXTENSION[] = ".xlsx";
+constexpr char OPERATION_NEW[] = "01";
+constexpr char OPERATION_CHANGE[] = "02";
+
+// Parts of a file's name come from the back end, and must not lead to another folder here or on the server.
+bool IsPlainFileName(std::string_view name)
+{
+    return std::ranges::none_of(AnsiToUtf8(name), [](char c) { return c == '/' || c == '\\' || IsAsciiControl(c); });
+}
+
+void AppendEscaped(QXStringBuffer& text, std::string_view value)
+{
+    // None of the three can be the second byte of a Chinese character.
+    for (std::size_t at = value.find_first_of("&<>"); at != std::string_view::npos; at = value.find_first_of("&<>")) {
+        text << value.substr(0, at) << (value[at] == '&' ? "&amp;" : value[at] == '<' ? "&lt;" : "&gt;");
+        value.remove_prefix(at + 1);
+    }
+    text << value;
+}
+
+void AppendElement(QXStringBuffer& text, std::string_view name, std::string_view value)
+{
+    text << '<' << name << '>';
+    AppendEscaped(text, value);
+    text << "</" << name << ">\r\n";
+}
+
+// The key of a column in the records that are exported.
+QXString SheetKey(const ReportColumn& column)
+{
+    return StrUpper(column.Name);
+}
+
+// The authority reads Chinese titles, whatever language the user has chosen.
+QXString SheetTitle(const ReportColumn& column)
+{
+    return AnsiCodePage() == CODE_PAGE_BIG5 ? GetMappedText(column.Title) : column.Title;
+}
+
+QXString FieldMapping(DataType type)
+{
+    QXStringVector items;
+    for (const ReportColumn& column : ReportColumns(type)) {
+        items.emplace_back(SheetKey(column).append("|").append(column.Name));
+    }
+    return items.Join(",");
+}
+
+QXString WithHyphens(const QXString& date)
+{
+    constexpr std::size_t DATE_LENGTH = 8;
+    return date.size() == DATE_LENGTH ? QXString(date.substr(0, 4) + '-' + date.substr(4, 2) + '-' + date.substr(6))
+                                      : date;
+}
+
+// "0001_1000_20240506": all of a sheet's name, and the middle of a package's.
+QXString TypeVersionAndDate(const ReportSubject& subject)
+{
+    return DataTypeCode(subject.Type) + '_' + subject.Config.GetValue(config_key::DATA_VERSION) + '_' +
+           subject.DataDate;
+}
+
+} // namespace
+
+ReportBuilder::ReportBuilder(ReportSubject subject, QXStringVector& recordIds)
+    : FSubject(std::move(subject)), FRecordIds(recordIds),
+      FNameStem(FSubject.Config.GetValue(config_key::COMPANY_CODE) + '_' + TypeVersionAndDate(FSubject) +
+                FormatDateTime("hhnnss_", FStart)),
+      FNewRecord("新增"_gbk)
+{
+}
+
+BuildResult ReportBuilder::WritePackage(const QXPropertyVector& rows)
+{
+    QXString text = PackageText(rows);
+    QXString directory;
+    if (!ReportDirectory(directory)) {
+        return BuildFailure::NoDirectory;
+    }
+    const QXString name = FNameStem + FSubject.PackageId + PACKAGE_EXTENSION;
+    ReportFile file{.Path = directory + name, .Name = name};
+    if (!IsPlainFileName(name) || !WriteFile(file.Path, AnsiToUtf8(text))) {
+        return BuildFailure::NotWritten;
+    }
+    Identify(file.Records.emplace_back(PackageRecord(rows, std::move(text))), FILE_TYPE_PACKAGE, name);
+    return file;
+}
+
+BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem)
+{
+    QXString directory;
+    if (!ReportDirectory(directory)) {
+        return BuildFailure::NoDirectory;
+    }
+    const QXString baseName = TypeVersionAndDate(FSubject);
+    const QXString name = baseName + SHEET_EXTENSION;
+    ReportFile file{.Path = directory + name, .Name = name};
+    if (!IsPlainFileName(name) || !Export(rows, file.Path, onProblem)) {
+        return BuildFailure::NotWritten;
+    }
+    QXProperty record = PackageRecord(rows, PackageText(rows));
+    if (FSubject.Origin == ReportOrigin::Manual) {
+        // It names a file that does not exist, but the back end keeps two records of a sheet reported by hand.
+        Identify(file.Records.emplace_back(record), FILE_TYPE_PACKAGE, baseName + PACKAGE_EXTENSION);
+    }
+    Identify(file.Records.emplace_back(std::move(record)), FILE_TYPE_SHEET, name);
+    return file;
+}
+
+QXString ReportBuilder::Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const
+{
+    if (column.Source == ValueSource::Nothing) {
+        return {};
+    }
+    if (column.Source == ValueSource::RecordId) {
+        return FNameStem + std::string(recordId);
+    }
+    const std::string_view value = (column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key);
+    switch (column.Rule) {
+    case ValueRule::WholeUnits:
+        return CutAtDot(value);
+    case ValueRule::Trimmed:
+        return StrTrim(value);
+    case ValueRule::Operation:
+        if (FSubject.Origin == ReportOrigin::Manual) {
+            return FNewRecord.Matches(value) ? OPERATION_NEW : OPERATION_CHANGE;
+        }
+        break;
+    case ValueRule::Unchanged:
+        break;
+    }
+    return value;
+}
+
+QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
+{
+    QXStringBuffer text;
+    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n";
+    AppendElement(text, "BBH", FSubject.Config.ValueView(config_key::DATA_VERSION));
+    AppendElement(text, "SJBH", FNameStem + FSubject.PackageId);
+    AppendElement(text, "SJLX", DataTypeCode(FSubject.Type));
+    AppendElement(text, "JLS", std::to_string(rows.size()));
+    AppendElement(text, "FSSJ", FormatDateTime("yyyymmddhhnnss", FStart));
+    text << "</PackageHead>\r\n<Records>\r\n";
+    FRecordIds.clear();
+    for (const QXProperty& row : rows) {
+        const QXString& recordId = FRecordIds.emplace_back(UUIDGenerate::Generate());
+        text << "<Record>\r\n";
+        for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
+            AppendElement(text, column.Name, Value(column, row, recordId));
+        }
+        text << "</Record>\r\n";
+    }
+    text << "</Records>\r\n</Package>";
+    return text.ToString();
+}
+
+QXPropertyVector ReportBuilder::SheetTable(const QXPropertyVector& rows) const
+{
+    const std::span<const ReportColumn> columns = ReportColumns(FSubject.Type);
+    QXPropertyVector table;
+    table.reserve(rows.size() + 1);
+    QXProperty& titles = table.emplace_back();
+    for (const ReportColumn& column : columns) {
+        titles.SetValue(SheetKey(column), SheetTitle(column));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QXString recordId = i < FRecordIds.size() ? FRecordIds[i] : UUIDGenerate::Generate();
+        QXProperty& record = table.emplace_back();
+        for (const ReportColumn& column : columns) {
+            record.SetValue(SheetKey(column), Value(column, rows[i], recordId));
+        }
+    }
+    return table;
+}
+
+bool ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
+                           const ExportProblemHandler& onProblem) const
+{
+    try {
+        return ExportMappedFile(SheetTable(rows), {{FIELD_MAPPINGS_PARAM, FieldMapping(FSubject.Type)}}, path,
+                                onProblem);
+    } catch (const TException&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QXProperty ReportBuilder::PackageRecord(const QXPropertyVector& rows, QXString text) const
+{
+    QXProperty record = {
+        {file_key::DATA_TYPE, DataTypeCode(FSubject.Type)},
+        {file_key::COMPANY_CODE, FSubject.Config.GetValue(config_key::COMPANY_CODE)},
+        {file_key::DATA_VERSION, FSubject.Config.GetValue(config_key::DATA_VERSION)},
+        {file_key::DATA_DATE, rows.empty() ? WithHyphens(FSubject.DataDate) : rows[0].GetValue(row_key::DATA_DATE)},
+        {file_key::UPLOAD_STATE, UPLOAD_STATE_REPORTED},
+        {file_key::UPLOAD_TIME, FormatDateTime("yyyy-mm-dd hh:nn:ss", Now())},
+    };
+    record.SetValue(file_key::PACKAGE_TEXT, std::move(text));
+    if (FSubject.Origin == ReportOrigin::Automatic) {
+        record.SetValue(file_key::AUTOMATIC, "Y");
+    }
+    return record;
+}
+
+void ReportBuilder::Identify(QXProperty& record, const char* fileType, const QXString& fileName) const
+{
+    record.SetValue(file_key::ID, FSubject.PackageId + '_' + fileType);
+    record.SetValue(file_key::FILE_TYPE, fileType);
+    record.SetValue(file_key::NAME, fileName);
+}
+
+} // namespace qx

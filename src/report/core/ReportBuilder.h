@@ -1,0 +1,65 @@
+// Makes one report file, and the records that the back end will keep of it, for the automatic run and the manual
+// windows alike. docs/formats.md describes the files. It tells the back end nothing. UI thread only.
+#pragma once
+
+#include "platform/system/Clock.h"
+#include "report/core/KnownName.h"
+#include "report/core/MappedExport.h"
+#include "report/core/ReportType.h"
+
+#include <variant>
+
+namespace qx {
+
+// Automatic rows hold the operation's code, manual ones its name. The records differ too.
+enum class ReportOrigin { Automatic, Manual };
+
+struct ReportSubject {
+    DataType Type;
+    ReportOrigin Origin;
+    QXProperty Config;
+    QXString DataDate; // "yyyymmdd"
+    QXString PackageId;
+};
+
+// A file that is whole on the disk.
+struct ReportFile {
+    QXString Path;
+    QXString Name;
+    QXPropertyVector Records;
+};
+
+enum class BuildFailure {
+    NoDirectory, // ReportDirectory has shown its box
+    NotWritten   // which includes a name that is not safe to use
+};
+
+using BuildResult = std::variant<ReportFile, BuildFailure>;
+
+class ReportBuilder {
+public:
+    // Reads the clock for the names and identifiers. The list holds the identifiers of the caller's last package, one
+    // for each row: a sheet takes its own from there, and every package text that is made replaces them.
+    ReportBuilder(ReportSubject subject, QXStringVector& recordIds);
+
+    BuildResult WritePackage(const QXPropertyVector& rows);
+
+    // The sheet's record holds the package text of the same rows. A manual sheet has that package's record before it.
+    BuildResult WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem);
+
+private:
+    QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
+    QXString PackageText(const QXPropertyVector& rows);
+    QXPropertyVector SheetTable(const QXPropertyVector& rows) const;
+    bool Export(const QXPropertyVector& rows, const QXString& path, const ExportProblemHandler& onProblem) const;
+    QXProperty PackageRecord(const QXPropertyVector& rows, QXString text) const;
+    void Identify(QXProperty& record, const char* fileType, const QXString& fileName) const;
+
+    ReportSubject FSubject;
+    QXStringVector& FRecordIds;
+    TDateTime FStart = Now();
+    QXString FNameStem; // begins the package's name and every record's identifier
+    KnownName FNewRecord;
+};
+
+} // namespace qx

@@ -1,0 +1,59 @@
+// The keys and codes of the records that the reporting exchanges with the back end (see docs/formats.md).
+#pragma once
+
+namespace qx {
+
+// The reporting configuration.
+namespace config_key {
+inline constexpr char COMPANY_CODE[] = "COMCOD";
+inline constexpr char COMPANY_NAME[] = "COMNAM";
+inline constexpr char DATA_VERSION[] = "DTACOP";
+inline constexpr char THRESHOLD[] = "SUMLVL";
+inline constexpr char FTP_ADDRESS[] = "FTPADR";
+inline constexpr char FTP_PORT[] = "FTPPOT";
+inline constexpr char FTP_DIRECTORY[] = "FTPDIR";
+inline constexpr char FTP_USER[] = "USRNAM";
+inline constexpr char FTP_PASSWORD[] = "PSWORD";
+inline constexpr char UPLOAD_TIME[] = "UPLTIM";
+inline constexpr char UPLOAD_DATE[] = "UPLDAT";
+inline constexpr char FILE_TYPES[] = "FILTYP";
+inline constexpr char AUTOMATIC[] = "OPNFLG";
+inline constexpr char MAKE_UP_MISSED[] = "AUTCUP";
+inline constexpr char OVER_LIMIT[] = "EXDLIM";
+inline constexpr char USD_RATE[] = "USDEXR";
+inline constexpr char EUR_RATE[] = "EUREXR";
+inline constexpr char JPY_RATE[] = "JPYEXR";
+inline constexpr char HKD_RATE[] = "HKDEXR";
+} // namespace config_key
+
+// A large payment or a day's totals.
+namespace row_key {
+inline constexpr char NUMBER[] = "DTANBR";
+inline constexpr char DATA_DATE[] = "DTADAT";
+inline constexpr char OPERATION[] = "OPRTYP";
+inline constexpr char UPLOAD_STATE[] = "UPLFLG";
+inline constexpr char REPORT_OR_NOT[] = "DESUPL";
+} // namespace row_key
+
+// The back end's record of a report file.
+namespace file_key {
+inline constexpr char ID[] = "UNQKEY";
+inline constexpr char DATA_TYPE[] = "DTATYP";
+inline constexpr char COMPANY_CODE[] = "COMCOD";
+inline constexpr char DATA_VERSION[] = "DTACOP";
+inline constexpr char DATA_DATE[] = "DTADAT";
+inline constexpr char NAME[] = "FILNAM";
+inline constexpr char FILE_TYPE[] = "FILTYP";
+inline constexpr char UPLOAD_STATE[] = "UPLFLG";
+inline constexpr char PACKAGE_TEXT[] = "FILCOT";
+inline constexpr char UPLOAD_TIME[] = "UPLTIM";
+inline constexpr char AUTOMATIC[] = "AUTOUP";
+} // namespace file_key
+
+inline constexpr char UPLOAD_STATE_REPORTED[] = "02";
+
+inline constexpr char FILE_TYPE_PACKAGE[] = "01";
+inline constexpr char FILE_TYPE_SHEET[] = "02";
+inline constexpr char FILE_TYPES_BOTH[] = "01;02";
+
+} // namespace qx
