@@ -2,6 +2,7 @@
 // TException.
 #pragma once
 
+#include "platform/system/CodePage.h"
 #include "types/QXIniPlus.h"
 #include "types/xml/SAXContentHandlerImpl.h"
 
@@ -9,7 +10,10 @@ namespace qx {
 
 class QXIniPlusSAXHandler : public SAXContentHandlerImpl {
 public:
-    explicit QXIniPlusSAXHandler(QXIniPlus& target) : FTarget(target) {}
+    explicit QXIniPlusSAXHandler(QXIniPlus& target, int codePage = AnsiCodePage())
+        : FTarget(target), FCodePage(codePage)
+    {
+    }
 
     SaxResult startDocument() override;
     SaxResult startElement(std::u16string_view localName, std::span<const SaxAttribute> attributes) override;
@@ -20,6 +24,7 @@ private:
     void ReadEntry(std::span<const SaxAttribute> attributes);
 
     QXIniPlus& FTarget;
+    int FCodePage;
     int FDepth = 0;
     QXString FSectionName;
     bool FSectionHasEntries = false;

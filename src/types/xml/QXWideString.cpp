@@ -47,9 +47,9 @@ QXString QXWideString::ToString(int codePage) const
     return Utf16ToAnsi(*this, codePage);
 }
 
-QXVariant::QXVariant(const QXString& text)
+QXVariant::QXVariant(const QXString& text, int codePage)
 {
-    if (std::optional<std::u16string> wide = TryAnsiToUtf16(text.c_str())) {
+    if (std::optional<std::u16string> wide = TryAnsiToUtf16(text.c_str(), codePage)) {
         FValue = std::move(*wide);
     }
 }

@@ -54,7 +54,7 @@ public:
     explicit QXVariant(std::int32_t value) : FValue(value) {}
 
     // Takes the ANSI text up to its first zero byte.
-    explicit QXVariant(const QXString& text);
+    explicit QXVariant(const QXString& text, int codePage = AnsiCodePage());
     virtual ~QXVariant() = default;
 
     // A text stays owned by this object.

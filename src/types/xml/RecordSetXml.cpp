@@ -25,6 +25,8 @@ private:
 
 class Writer {
 public:
+    explicit Writer(int codePage) : FCodePage(codePage) {}
+
     QXString Write(const QXIniPlus& recordSet)
     {
         CreateXmlDocument(FDocument);
@@ -33,7 +35,7 @@ public:
             AppendXmlChild(root, SectionElement(name, records));
         }
         AppendXmlChild(FDocument, std::move(root));
-        return GetXmlText(FDocument);
+        return GetXmlText(FDocument, FCodePage);
     }
 
 private:
@@ -49,7 +51,7 @@ private:
     {
         XmlNode section;
         CreateXmlElementWithAttribute(FDocument, QXBSTRWrapper(u"Section"), FNoNamespace, section,
-                                      QXBSTRWrapper(u"SectionName"), QXVariant(name));
+                                      QXBSTRWrapper(u"SectionName"), QXVariant(name, FCodePage));
         int number = 0;
         for (const QXProperty& record : records) {
             AppendXmlChild(section, RecordElement(record, ++number));
@@ -62,8 +64,8 @@ private:
         XmlNode element = Element(u"elXmlProperty");
         for (const auto& [key, value] : record) {
             XmlNode entry = Element(u"Attribute");
-            if (SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"key"), QXVariant(key)) != 0 ||
-                SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"value"), QXVariant(value)) != 0) {
+            if (SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"key"), QXVariant(key, FCodePage)) != 0 ||
+                SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"value"), QXVariant(value, FCodePage)) != 0) {
                 throw TException("BLXPP10  ;" + IntToString(number) + PROPERTY_SEPARATOR + key);
             }
             AppendXmlChild(element, std::move(entry));
@@ -71,23 +73,24 @@ private:
         return element;
     }
 
+    int FCodePage;
     XmlDocument FDocument;
     const QXBSTRWrapper FNoNamespace{u""};
 };
 
 } // namespace
 
-QXString IniPlusToXml(const QXIniPlus& recordSet)
+QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage)
 {
     const ComScope com;
-    return Writer().Write(recordSet);
+    return Writer(codePage).Write(recordSet);
 }
 
-bool XmlToIniPlus(std::string_view xml, QXIniPlus& target)
+bool XmlToIniPlus(std::string_view xml, QXIniPlus& target, int codePage)
 {
     const ComScope com;
-    const QXWideString text(xml.data(), CheckedLength(xml.size()));
-    return !text.empty() && ParseXml(text, new QXIniPlusSAXHandler(target));
+    const QXWideString text(xml.data(), CheckedLength(xml.size()), codePage);
+    return !text.empty() && ParseXml(text, new QXIniPlusSAXHandler(target, codePage));
 }
 
 } // namespace qx

@@ -85,14 +85,14 @@ void AppendXmlChild(XmlDocument& parent, XmlNode child)
     Require(parent.SetRoot(std::move(child)), CANNOT_APPEND_ROOT);
 }
 
-QXString GetXmlText(const XmlDocument& document)
+QXString GetXmlText(const XmlDocument& document, int codePage)
 {
     Require(document, NO_DOCUMENT);
     BSTR text = document.Text();
     Require(text, CANNOT_GET_TEXT);
     QXWideString wide;
     wide.FromBSTR(text, true);
-    return DECLARATION + wide.ToString();
+    return DECLARATION + wide.ToString(codePage);
 }
 
 } // namespace qx

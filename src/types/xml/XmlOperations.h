@@ -23,7 +23,7 @@ int SetXmlAttribute(XmlDocument& document, XmlNode& element, const QXBSTRWrapper
 void AppendXmlChild(XmlNode& parent, XmlNode child);
 void AppendXmlChild(XmlDocument& parent, XmlNode child);
 
-// The declaration and the document, in the ANSI code page.
-QXString GetXmlText(const XmlDocument& document);
+// The declaration and the document, in the code page.
+QXString GetXmlText(const XmlDocument& document, int codePage = AnsiCodePage());
 
 } // namespace qx

@@ -1,0 +1,50 @@
+// The back end's SQLite database. Parameters and results are GBK, like everything in the back end; the file holds
+// UTF-8, like the statements in the sources. Every failure throws Exception. One thread at a time may use an object.
+#pragma once
+
+#include "types/QXPropertyVector.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qx::standin {
+
+class Database {
+public:
+    // The values of the statement's "?" marks, in order.
+    using Parameters = std::initializer_list<std::string_view>;
+
+    explicit Database(std::string_view file);
+
+    // Runs any number of statements without parameters.
+    void ExecuteScript(const char* script);
+
+    // Returns the number of rows changed.
+    int Execute(std::string_view statement, Parameters parameters = {});
+
+    // One record a row, keyed by column name. NULL reads as the empty text.
+    QXPropertyVector Query(std::string_view statement, Parameters parameters = {});
+
+    // Keeps all of the work's changes or, when it throws, none.
+    void Transact(const std::function<void()>& work);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* Prepare(std::string_view statement, Parameters parameters);
+    void Check(bool succeeded) const;
+
+    std::unique_ptr<sqlite3, Close> FConnection;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> FPrepared;
+};
+
+} // namespace qx::standin

@@ -1,0 +1,30 @@
+// The latest requests that reached the back end, failed ones included, kept in its database with secrets masked.
+#pragma once
+
+#include "standin/backend/Database.h"
+#include "types/QXIniPlus.h"
+
+#include <vector>
+
+namespace qx::standin {
+
+struct JournalEntry {
+    QXString Function;
+    QXIniPlus Request;
+};
+
+class Journal {
+public:
+    explicit Journal(Database& database);
+
+    void Append(JournalEntry entry);
+
+    // Oldest first.
+    std::vector<JournalEntry> Entries() const;
+    void Clear();
+
+private:
+    Database& FDatabase;
+};
+
+} // namespace qx::standin
