@@ -1,7 +1,6 @@
 // The cells of a worksheet, as they are kept until the workbook is saved.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ struct CellStyle {
     NumberFormat Format = NumberFormat::General;
     CellAlignment Alignment = CellAlignment::General;
 
-    auto operator<=>(const CellStyle&) const = default;
+    bool operator==(const CellStyle&) const = default;
 };
 
 struct Cell {

@@ -135,7 +135,7 @@ private:
 
     lxw_format* FormatOf(const CellStyle& style)
     {
-        lxw_format*& format = FFormats[style];
+        lxw_format*& format = FFormats[{style.Format, style.Alignment}];
         if (format == nullptr && style != CellStyle()) {
             format = workbook_add_format(FBook.get());
             format_set_align(format, ToLibraryAlignment(style.Alignment));
@@ -162,7 +162,7 @@ private:
     // Only closing a workbook releases its temporary files, so an abandoned one is closed too.
     std::unique_ptr<lxw_workbook, decltype(&workbook_close)> FBook{nullptr, workbook_close};
     lxw_worksheet* FSheet = nullptr;
-    std::map<CellStyle, lxw_format*> FFormats;
+    std::map<std::pair<NumberFormat, CellAlignment>, lxw_format*> FFormats;
     std::map<lxw_col_t, std::size_t> FLongestNumbers;
 };
 
