@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <libxml/parser.h>
+#include <malloc.h>
 
 namespace qx {
 namespace {
@@ -28,9 +29,16 @@ QXIniPlus Reply()
     return reply;
 }
 
+QXString ReplyXml()
+{
+    QXString xml = IniPlusToXml(Reply());
+    malloc_trim(0); // or the first timed allocation would pay for tidying up after the writer's document
+    return xml;
+}
+
 void ReplyXmlProduct(benchmark::State& state)
 {
-    const QXString xml = IniPlusToXml(Reply());
+    const QXString xml = ReplyXml();
     for (auto _ : state) {
         QXIniPlus reply;
         if (!XmlToIniPlus(xml, reply)) {
@@ -42,7 +50,7 @@ void ReplyXmlProduct(benchmark::State& state)
 // One iconv pass and one SAX pass with empty handlers.
 void ReplyXmlBaseline(benchmark::State& state)
 {
-    QXString xml = IniPlusToXml(Reply());
+    QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     xmlSAXHandler handler{};
     handler.initialized = XML_SAX2_MAGIC;

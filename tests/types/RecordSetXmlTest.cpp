@@ -66,6 +66,7 @@ TEST(RecordSetXml, ReadsByDepth)
         {"<a><b n='S'>t<?p?><c/><c><d value='v' key='k'/></c></b></a>", "[S]\r\nk=v\r\n"},
         {"<a><b n='S'><c><d key='k' v='1'/></c></b><b n='S'><c><d key='l' v='2'/></c></b></a>", "[S]\r\nl=2\r\n"},
         {"<a><b n='S'><c><d key='k' v='1'/></c></b><b n='S'><c/></b></a>", "[S]\r\n"},
+        {"<?xml version='1.0' encoding='UTF-16'?><a><b n='S'/></a>", "[S]\r\n"},
         {"<a><b/></a>", "Section name error"},
         {"<a><b n='S'><c><d key='k'/></c></b></a>", "attribute error"},
         {"<a><b n='S'><c><d key='k' v=''><e/></d></c></b></a>", "XML schema error"},
@@ -78,6 +79,20 @@ TEST(RecordSetXml, ReadsByDepth)
     for (const auto& [xml, outcome] : cases) {
         EXPECT_EQ(Read(xml), outcome) << xml;
     }
+}
+
+// The parser is fed in pieces, whose ends must be able to fall anywhere in a tag or a character.
+TEST(RecordSetXml, ReadsAcrossTheEndsOfItsInputPieces)
+{
+    for (std::size_t shift = 0; shift < 70; ++shift) {
+        QXIniPlus sent;
+        sent.SetValue("A", "Shift", QXString(shift, 'x'));
+        sent["B"].assign(400, QXProperty("K=中é文&\t."_gbk));
+        QXIniPlus received;
+        ASSERT_TRUE(XmlToIniPlus(IniPlusToXml(sent), received)) << shift;
+        ASSERT_TRUE(received == sent) << shift;
+    }
+    EXPECT_EQ(Read("<a><b n='S'><c><d key='k' v='1&#x1F600;2'/></c></b></a>"), "[S]\r\nk=1?2\r\n");
 }
 
 TEST(RecordSetXml, DamagedTextsNeverCrashAReader)

@@ -3,12 +3,14 @@
 #include "platform/system/Ascii.h"
 #include "platform/system/Exception.h"
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <map>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -107,6 +109,95 @@ std::optional<Output> Convert(std::basic_string_view<Char> text, int from, int t
     return output;
 }
 
+// What iconv has answered for single characters of a double-byte code page. Replies and reports pass through UTF-16
+// whole and again value by value, and looking a character up is several times as fast as converting it.
+class CharacterCache {
+public:
+    static CharacterCache& OfThisThread(int codePage)
+    {
+        thread_local std::map<int, CharacterCache> caches;
+        return caches.try_emplace(codePage, codePage).first->second;
+    }
+
+    explicit CharacterCache(int codePage) : FCodePage(codePage) {}
+
+    // Both give nothing for a text that holds anything but ASCII and valid double-byte characters.
+    std::optional<std::u16string> Decode(std::string_view text)
+    {
+        std::u16string units(text.size(), u'\0');
+        char16_t* out = units.data();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (IsAscii(text[i])) {
+                *out++ = static_cast<char16_t>(text[i]);
+            } else if (const char16_t unit = ++i < text.size() ? UnitOf({text[i - 1], text[i]}) : u'\0'; unit != 0) {
+                *out++ = unit;
+            } else {
+                return std::nullopt;
+            }
+        }
+        units.resize(out - units.data());
+        return units;
+    }
+
+    std::optional<std::string> Encode(std::u16string_view units)
+    {
+        const std::size_t wideCount = std::ranges::count_if(units, [](char16_t unit) { return unit >= 0x80; });
+        std::string text(units.size() + wideCount, '\0');
+        char* out = text.data();
+        for (const char16_t unit : units) {
+            if (unit < 0x80) {
+                *out++ = static_cast<char>(unit);
+            } else if (const BytePair bytes = BytesOf(unit); bytes != BytePair()) {
+                out = std::ranges::copy(bytes, out).out;
+            } else {
+                return std::nullopt;
+            }
+        }
+        return text;
+    }
+
+private:
+    using BytePair = std::array<char, 2>;
+
+    char16_t UnitOf(BytePair bytes)
+    {
+        char16_t& unit = FUnits[std::bit_cast<std::uint16_t>(bytes)];
+        if (unit == 0) {
+            const auto units = Convert<std::u16string>(std::string_view(bytes.data(), bytes.size()), FCodePage,
+                                                       CODE_PAGE_UTF16, OnBadInput::Fail);
+            unit = units && units->size() == 1 ? units->front() : u'\0';
+        }
+        return unit;
+    }
+
+    BytePair BytesOf(char16_t unit)
+    {
+        BytePair& bytes = FBytes[unit];
+        if (bytes == BytePair()) {
+            const auto text =
+                Convert<std::string>(std::u16string_view(&unit, 1), CODE_PAGE_UTF16, FCodePage, OnBadInput::Fail);
+            bytes = text && text->size() == 2 ? BytePair{text->front(), text->back()} : BytePair();
+        }
+        return bytes;
+    }
+
+    int FCodePage;
+    std::vector<char16_t> FUnits = std::vector<char16_t>(0x10000); // zero until known
+    std::vector<BytePair> FBytes = std::vector<BytePair>(0x10000);
+};
+
+std::optional<std::u16string> ToUtf16(std::string_view text, int codePage, OnBadInput onBadInput)
+{
+    std::optional<std::u16string> units = CharacterCache::OfThisThread(codePage).Decode(text);
+    return units ? std::move(units) : Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, onBadInput);
+}
+
+std::optional<std::string> FromUtf16(std::u16string_view units, int codePage, OnBadInput onBadInput)
+{
+    std::optional<std::string> text = CharacterCache::OfThisThread(codePage).Encode(units);
+    return text ? std::move(text) : Convert<std::string>(units, CODE_PAGE_UTF16, codePage, onBadInput);
+}
+
 std::string EncodeLiteral(std::string_view text, int codePage)
 {
     std::optional<std::string> bytes = TryUtf8ToAnsi(text, codePage);
@@ -141,12 +232,12 @@ std::string Utf8ToAnsi(std::string_view text, int codePage)
 
 std::u16string AnsiToUtf16(std::string_view text, int codePage)
 {
-    return *Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, OnBadInput::Substitute);
+    return *ToUtf16(text, codePage, OnBadInput::Substitute);
 }
 
 std::string Utf16ToAnsi(std::u16string_view text, int codePage)
 {
-    return *Convert<std::string>(text, CODE_PAGE_UTF16, codePage, OnBadInput::Substitute);
+    return *FromUtf16(text, codePage, OnBadInput::Substitute);
 }
 
 std::optional<std::string> TryAnsiToUtf8(std::string_view text, int codePage)
@@ -161,12 +252,12 @@ std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage)
 
 std::optional<std::u16string> TryAnsiToUtf16(std::string_view text, int codePage)
 {
-    return Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, OnBadInput::Fail);
+    return ToUtf16(text, codePage, OnBadInput::Fail);
 }
 
 std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text, int codePage)
 {
-    return Convert<std::string>(text, CODE_PAGE_UTF16, codePage, OnBadInput::Fail);
+    return FromUtf16(text, codePage, OnBadInput::Fail);
 }
 
 bool IsLeadByte(char byte, int codePage)

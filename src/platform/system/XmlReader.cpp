@@ -1,9 +1,10 @@
 #include "platform/system/XmlReader.h"
 
-#include <QStringDecoder>
+#include <QStringEncoder>
 #include <libxml/parser.h>
 
-#include <climits>
+#include <algorithm>
+#include <bit>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -25,6 +26,68 @@ bool IsAtEndOfTag(void* parser)
     return next[0] == '>' || (next[0] == '/' && next[1] == '>');
 }
 
+// Hands the parser its input piece by piece, so that a long text is never held a second time as UTF-8.
+class Utf8Source {
+public:
+    explicit Utf8Source(std::u16string_view text) : FRest(text) {}
+
+    static int Read(void* source, char* buffer, int size) noexcept
+    {
+        Utf8Source& self = *static_cast<Utf8Source*>(source);
+        // A unit takes up to three bytes; one more is for a surrogate pair that the last piece cut in half.
+        const std::u16string_view piece = self.FRest.substr(0, (size - 1) / 3);
+        self.FRest.remove_prefix(piece.size());
+        return static_cast<int>(self.FEncoder.appendToBuffer(buffer, piece) - buffer);
+    }
+
+private:
+    std::u16string_view FRest;
+    QStringEncoder FEncoder{QStringEncoder::Utf8};
+};
+
+// A buffer for decoded names and values. libxml2 delivers only valid UTF-8, mostly a few bytes at a time, for which
+// a checking decoder would cost more than the parse itself.
+class DecodedText {
+public:
+    std::u16string_view Decode(const xmlChar* utf8) { return Decode({utf8, utf8 + xmlStrlen(utf8)}); }
+
+    std::u16string_view Decode(std::span<const xmlChar> utf8)
+    {
+        if (FUnits.size() < utf8.size()) {
+            FUnits.resize(utf8.size());
+        }
+        char16_t* out = FUnits.data();
+        while (!utf8.empty()) {
+            const char32_t character = TakeCharacter(utf8);
+            if (QChar::requiresSurrogates(character)) {
+                *out++ = QChar::highSurrogate(character);
+                *out++ = QChar::lowSurrogate(character);
+            } else {
+                *out++ = static_cast<char16_t>(character);
+            }
+        }
+        return {FUnits.data(), out};
+    }
+
+private:
+    static char32_t TakeCharacter(std::span<const xmlChar>& utf8)
+    {
+        char32_t character = utf8.front();
+        std::size_t length = 1;
+        if (character >= 0x80) {
+            length = std::min<std::size_t>(std::countl_one(utf8.front()), utf8.size());
+            character &= 0x7FU >> length;
+            for (const xmlChar byte : utf8.subspan(1, length - 1)) {
+                character = character << 6 | (byte & 0x3FU);
+            }
+        }
+        utf8 = utf8.subspan(length);
+        return character;
+    }
+
+    std::vector<char16_t> FUnits;
+};
+
 class Reader {
 public:
     explicit Reader(ISAXContentHandler* handler) : FHandler(handler) { FHandler->AddRef(); }
@@ -32,17 +95,17 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    bool Parse(const QByteArray& utf8)
+    bool Parse(std::u16string_view text)
     {
         const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(),
                                                                                   xmlFreeParserCtxt);
-        if (!parser || utf8.size() > INT_MAX) {
+        if (!parser) {
             return false;
         }
         *parser->sax = Callbacks();
         parser->_private = this;
-        xmlFreeDoc(xmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                                     PARSE_OPTIONS));
+        Utf8Source source(text);
+        xmlFreeDoc(xmlCtxtReadIO(parser.get(), Utf8Source::Read, nullptr, &source, nullptr, "UTF-8", PARSE_OPTIONS));
         if (FThrown) {
             std::rethrow_exception(FThrown);
         }
@@ -68,18 +131,16 @@ private:
             });
         };
         callbacks.endElementNs = [](void* parser, const xmlChar* name, const xmlChar*, const xmlChar*) {
-            Tell(parser,
-                 [&](Reader& reader) { return reader.FHandler->endElement(reader.Decode(reader.FName, name)); });
+            Tell(parser, [&](Reader& reader) { return reader.FHandler->endElement(reader.FName.Decode(name)); });
         };
         callbacks.characters = [](void* parser, const xmlChar* text, int length) {
             Tell(parser, [&](Reader& reader) {
-                return reader.FHandler->characters(reader.Decode(reader.FText, {text, length}));
+                return reader.FHandler->characters(reader.FText.Decode({text, text + length}));
             });
         };
         callbacks.processingInstruction = [](void* parser, const xmlChar* target, const xmlChar* data) {
             Tell(parser, [&](Reader& reader) {
-                return reader.FHandler->processingInstruction(reader.Decode(reader.FName, target),
-                                                              reader.Decode(reader.FText, data));
+                return reader.FHandler->processingInstruction(reader.FName.Decode(target), reader.FText.Decode(data));
             });
         };
         return callbacks;
@@ -104,25 +165,14 @@ private:
 
     SaxResult StartElement(const xmlChar* name, std::size_t count, const xmlChar** fields)
     {
-        FAttributes.resize(std::max(FAttributes.size(), count));
+        FAttributes.resize(count);
+        FAttributeTexts.resize(std::max(FAttributeTexts.size(), count));
         for (std::size_t i = 0; i < count; ++i, fields += FieldCount) {
-            Decode(FAttributes[i].LocalName, fields[LocalName]);
-            Decode(FAttributes[i].Value, {fields[ValueBegin], fields[ValueEnd]});
+            auto& [localName, value] = FAttributeTexts[i];
+            FAttributes[i] = {localName.Decode(fields[LocalName]),
+                              value.Decode({fields[ValueBegin], fields[ValueEnd]})};
         }
-        return FHandler->startElement(Decode(FName, name), {FAttributes.data(), count});
-    }
-
-    std::u16string_view Decode(std::u16string& target, const xmlChar* utf8)
-    {
-        return Decode(target, QByteArrayView(reinterpret_cast<const char*>(utf8)));
-    }
-
-    std::u16string_view Decode(std::u16string& target, QByteArrayView utf8)
-    {
-        target.resize(FDecoder.requiredSpace(utf8.size()));
-        auto* begin = reinterpret_cast<QChar*>(target.data());
-        target.resize(FDecoder.appendToBuffer(begin, utf8) - begin);
-        return target;
+        return FHandler->startElement(FName.Decode(name), FAttributes);
     }
 
     ISAXContentHandler* FHandler;
@@ -130,9 +180,9 @@ private:
     std::exception_ptr FThrown;
 
     // Kept between events, so that a long text is read without an allocation for each name and value.
-    QStringDecoder FDecoder{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom};
-    std::u16string FName;
-    std::u16string FText;
+    DecodedText FName;
+    DecodedText FText;
+    std::vector<std::pair<DecodedText, DecodedText>> FAttributeTexts;
     std::vector<SaxAttribute> FAttributes;
 };
 
@@ -140,7 +190,7 @@ private:
 
 bool ParseXml(std::u16string_view text, ISAXContentHandler* handler)
 {
-    return Reader(handler).Parse(QStringView(text).toUtf8());
+    return Reader(handler).Parse(text);
 }
 
 } // namespace qx

@@ -13,8 +13,8 @@ enum class SaxResult { Ok, Fail, NoInterface };
 enum class SaxInterface { Unknown, ContentHandler, ErrorHandler };
 
 struct SaxAttribute {
-    std::u16string LocalName;
-    std::u16string Value;
+    std::u16string_view LocalName;
+    std::u16string_view Value;
 };
 
 struct SaxLocator {

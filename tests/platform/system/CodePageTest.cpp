@@ -3,6 +3,7 @@
 #include "platform/system/Exception.h"
 #include "support/ScopedCodePage.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -25,6 +26,20 @@ TEST(CodePage, ConvertsLongTextsWhole)
         text += "报";
     }
     EXPECT_EQ(AnsiToUtf8(Utf8ToAnsi(text)), text);
+}
+
+// The ways to UTF-16 and back remember characters; those to UTF-8 and back always ask iconv.
+TEST(CodePage, BothUnicodeFormsAgreeOnEveryCharacter)
+{
+    for (const int page : {CODE_PAGE_GBK, CODE_PAGE_BIG5}) {
+        for (int code = 0x8000; code <= 0xFFFF; ++code) {
+            const std::string bytes = {static_cast<char>(code >> 8), static_cast<char>(code), 'a'};
+            const std::string utf8 = AnsiToUtf8(bytes, page);
+            const std::u16string utf16 = QString::fromStdString(utf8).toStdU16String();
+            ASSERT_TRUE(AnsiToUtf16(bytes, page) == utf16) << page << ' ' << code;
+            ASSERT_EQ(Utf16ToAnsi(utf16, page), Utf8ToAnsi(utf8, page)) << page << ' ' << code;
+        }
+    }
 }
 
 TEST(CodePage, SubstitutesOrRefusesWhatDoesNotConvert)
