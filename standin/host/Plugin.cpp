@@ -10,7 +10,7 @@ namespace {
 
 namespace plugin = abi::plugin;
 
-constexpr const char* EXPORTS[] = {"InitModule", "SetAppHandle", "GetConfig", "FreeBuffer", "CallFunc"};
+constexpr const char* REQUIRED_EXPORTS[] = {"InitModule", "GetConfig", "FreeBuffer", "CallFunc"};
 
 QXPropertyVector MenuEntries(ModuleHandle library)
 {
@@ -27,13 +27,15 @@ std::optional<Plugin> Plugin::Load(const Host& host)
 {
     const QXString path = host.Home().Path(layout::PLUGINS) + PLUGIN_FILE;
     ModuleHandle library = LoadLibrary(path);
-    if (!HasFunctions(library, EXPORTS)) {
+    if (!HasFunctions(library, REQUIRED_EXPORTS)) {
         throw Exception("Cannot load the plug-in " + path);
     }
     if (FindFunction<plugin::InitModule>(library, "InitModule")(host.ServiceLibrary()) != 0) {
         return std::nullopt;
     }
-    FindFunction<plugin::SetAppHandle>(library, "SetAppHandle")(GetSysPropertyPtr(property::MAIN_FORM));
+    if (auto* setAppHandle = FindFunction<plugin::SetAppHandle>(library, "SetAppHandle")) {
+        setAppHandle(GetSysPropertyPtr(property::MAIN_FORM));
+    }
     return Plugin(library);
 }
 
