@@ -3,6 +3,7 @@
 #include "host/comm/Protocol.h"
 #include "platform/system/Exception.h"
 #include "standin/backend/Refusal.h"
+#include "standin/backend/report/ReportFunctions.h"
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
@@ -42,7 +43,10 @@ std::optional<std::string> FailedExchange(FailureKind kind)
 
 } // namespace
 
-BackEnd::BackEnd(std::string_view databaseFile, const Cipher& cipher) : FCipher(cipher), FDatabase(databaseFile) {}
+BackEnd::BackEnd(std::string_view databaseFile, const Cipher& cipher) : FCipher(cipher), FDatabase(databaseFile)
+{
+    CreateReportTables(FDatabase);
+}
 
 std::optional<std::string> BackEnd::Exchange(std::string_view function, std::string_view request)
 {

@@ -1,6 +1,7 @@
 #include "standin/backend/Functions.h"
 
 #include "platform/system/CodePage.h"
+#include "standin/backend/report/ReportFunctions.h"
 
 namespace qx::standin {
 namespace {
@@ -19,9 +20,9 @@ QXIniPlus TestData(const Call&)
 
 FunctionTable StandardFunctions()
 {
-    return {
-        {"SYTESTDT", TestData},
-    };
+    FunctionTable functions = ReportFunctions();
+    functions.emplace("SYTESTDT", TestData);
+    return functions;
 }
 
 } // namespace qx::standin
