@@ -1,0 +1,93 @@
+#include "platform/ui/model/Component.h"
+
+#include "platform/system/Ascii.h"
+
+#include <QTimer>
+
+namespace qx {
+
+TComponent::TComponent(QObject& object, TComponent* owner) : FObject(object), FOwner(owner)
+{
+    if (FOwner != nullptr) {
+        FOwner->FComponents.push_back(this);
+    }
+}
+
+TComponent::~TComponent()
+{
+    if (FOwner != nullptr) {
+        std::erase(FOwner->FComponents, this);
+    }
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const
+{
+    const auto found =
+        std::ranges::find_if(FComponents, [name](const TComponent* c) { return EqualsIgnoringCase(c->FName, name); });
+    return found == FComponents.end() || name.empty() ? nullptr : *found;
+}
+
+void TComponent::SetName(std::string_view name)
+{
+    FName = name;
+    FObject.setObjectName(QString::fromStdString(FName));
+}
+
+std::vector<std::string> TComponent::ClassChain() const
+{
+    std::vector<std::string> names;
+    for (const QMetaObject* type = FObject.metaObject(); type->className()[0] != 'Q'; type = type->superClass()) {
+        const std::string_view qualified = type->className();
+        if (type != &TNonVisualComponent::staticMetaObject) {
+            names.emplace_back(qualified.substr(qualified.rfind(':') + 1));
+        }
+    }
+    names.emplace_back("TComponent");
+    return names;
+}
+
+bool TComponent::InheritsFrom(std::string_view className) const
+{
+    return std::ranges::count(ClassChain(), className) > 0;
+}
+
+// Not deleteLater, which also strikes inside a nested event loop while a handler is still on the stack.
+void TComponent::Release()
+{
+    constexpr int RETRY_MILLISECONDS = 10;
+    const auto busy = [this] { return FBusyToken.use_count() > 1; };
+    QTimer::singleShot(busy() ? RETRY_MILLISECONDS : 0, &FObject, [this, busy] {
+        if (busy()) {
+            Release();
+        } else if (!FDestroying) {
+            delete this;
+        }
+    });
+}
+
+bool TComponent::HandleEvent(const std::function<void()>& handler) noexcept
+{
+    std::vector<std::shared_ptr<int>> tokens;
+    for (const TComponent* component = this; component != nullptr; component = component->FOwner) {
+        tokens.push_back(component->FBusyToken);
+    }
+    return !FDestroying && Guard(handler);
+}
+
+void TComponent::DestroyComponents()
+{
+    MarkDestroying();
+    while (!FComponents.empty()) {
+        delete FComponents.back();
+    }
+}
+
+void TComponent::MarkDestroying()
+{
+    FDestroying = true;
+    for (TComponent* component : FComponents) {
+        component->MarkDestroying();
+    }
+}
+
+} // namespace qx

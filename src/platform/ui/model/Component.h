@@ -1,0 +1,87 @@
+// What forms are made of: controls, timers and menus. A component is made with new and belongs to its owner, which
+// frees it; refer to one that may go earlier through a QPointer. UI thread only, like all of the control model.
+#pragma once
+
+#include "platform/ui/desktop/ErrorGuard.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+class TComponent {
+public:
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+
+    // What it owns, in creation order.
+    const std::vector<TComponent*>& Components() const { return FComponents; }
+    TComponent* FindComponent(std::string_view name) const;
+
+    const std::string& Name() const { return FName; }
+    virtual void SetName(std::string_view name);
+
+    // The most derived class that has Q_OBJECT, and that class followed by its ancestors up to "TComponent".
+    std::string ClassName() const { return ClassChain().front(); }
+    std::vector<std::string> ClassChain() const;
+    bool InheritsFrom(std::string_view className) const;
+
+    // Frees the component later, once none of its events, or of those it owns, is being handled.
+    void Release();
+
+    bool Destroying() const { return FDestroying; }
+
+    // The way in from Qt: runs a handler, shows what it throws and keeps Release waiting meanwhile. False after an
+    // exception. Nothing runs once the component is being destroyed.
+    bool HandleEvent(const std::function<void()>& handler) noexcept;
+
+    QObject& Object() const { return FObject; }
+
+    std::intptr_t Tag = 0;
+
+protected:
+    TComponent(QObject& object, TComponent* owner);
+
+    // Silences the events of this component and all that it owns, then frees those, the latest first. A class whose
+    // components use its members calls it in its destructor.
+    void DestroyComponents();
+
+private:
+    void MarkDestroying();
+
+    QObject& FObject;
+    TComponent* FOwner;
+    std::vector<TComponent*> FComponents;
+    std::string FName;
+    bool FDestroying = false;
+    std::shared_ptr<int> FBusyToken = std::make_shared<int>(); // each running handler holds a copy
+};
+
+// The base of components that are not controls.
+class TNonVisualComponent : public QObject, public TComponent {
+    Q_OBJECT
+
+public:
+    explicit TNonVisualComponent(TComponent* owner) : TComponent(static_cast<QObject&>(*this), owner) {}
+    ~TNonVisualComponent() override { DestroyComponents(); }
+};
+
+using TNotifyEvent = std::function<void()>;
+
+// Calls an event's handler, if there is one. It runs on a copy, since a handler may replace itself.
+template <typename Event, typename... Arguments>
+void Fire(const Event& event, Arguments&&... arguments)
+{
+    if (const Event handler = event) {
+        handler(std::forward<Arguments>(arguments)...);
+    }
+}
+
+} // namespace qx
