@@ -3,9 +3,10 @@
 #include "platform/system/Paths.h"
 #include "report/core/ExcelWriteTable.h"
 
+#include "BareWorkbook.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
 
 namespace qx {
 namespace {
@@ -35,23 +36,12 @@ void WorkbookProduct(benchmark::State& state)
     }
 }
 
-// The same cells, already in UTF-8, straight into libxlsxwriter in its fastest mode.
 void WorkbookBaseline(benchmark::State& state)
 {
     const QXStringVector2D table = Table("华东机械制造有限公司");
     const QTemporaryDir folder;
     for (auto _ : state) {
-        lxw_workbook_options options{.constant_memory = LXW_TRUE};
-        lxw_workbook* book = workbook_new_opt(qPrintable(folder.filePath("table.xlsx")), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        lxw_format* text = workbook_add_format(book);
-        format_set_num_format(text, "@");
-        for (int row = 0; row < ROW_COUNT; ++row) {
-            for (int column = 0; column < COLUMN_COUNT; ++column) {
-                worksheet_write_string(sheet, row, column, table[row][column].c_str(), text);
-            }
-        }
-        if (workbook_close(book) != LXW_NO_ERROR) {
+        if (!WriteBareWorkbook(folder.filePath("table.xlsx").toStdString(), table)) {
             state.SkipWithError("not written");
         }
     }

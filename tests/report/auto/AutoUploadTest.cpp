@@ -1,0 +1,292 @@
+#include "report/auto/run/AutoUpload.h"
+
+#include "platform/system/Files.h"
+#include "support/WorkbookReader.h"
+#include "support/host/ReportingRig.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
+
+// Notes what a window would show, in UTF-8.
+class Runs : public ReportingRig, private RunListener {
+public:
+    using ReportingRig::ReportingRig;
+
+    // A minute after the last one. Returns the run's row as "status|error text", or the empty text for none.
+    std::string Run(bool isManualRun = false)
+    {
+        if (!Upload.Config()) {
+            Upload.LoadConfig();
+        }
+        Bank().ClearRequests();
+        Log.clear();
+        FRow.clear();
+        Advance(std::chrono::minutes(1));
+        Upload.RunUpload(isManualRun);
+        return FRow;
+    }
+
+    // Whether the payments, and the totals, are marked as reported; "partly" when the rows disagree.
+    std::string Marks() { return Mark(Data.Payments()) + ' ' + Mark(Data.Totals()); }
+
+    AutoUpload Upload{*this};
+    std::vector<std::string> Log; // of the last run
+
+private:
+    static std::string Mark(const QXPropertyVector& rows)
+    {
+        const auto marked = std::ranges::count(Column(rows, "UPLFLG"), "02");
+        return marked == 0 ? "no" : marked == std::ssize(rows) ? "yes" : "partly";
+    }
+
+    void WriteLog(const QXString& type, const QXString& text, bool /*show*/) override
+    {
+        Log.push_back(type + ' ' + AnsiToUtf8(text));
+    }
+
+    void AddTaskRow(const QXString& errorText, const QXString& status) override
+    {
+        FRow += AnsiToUtf8(status + '|' + errorText);
+    }
+
+    void ClearStatusText() override {}
+
+    std::string FRow;
+};
+
+void ExpectEachFileOnceAndRecorded(Runs& runs)
+{
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre("0001_1000_20240506.xlsx", "0003_1000_20240506.xlsx",
+                                              StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
+    EXPECT_EQ(runs.Marks(), "yes yes");
+}
+
+void ExpectNothingReported(Runs& runs)
+{
+    EXPECT_THAT(runs.Data.Files(), IsEmpty());
+    EXPECT_EQ(runs.Marks(), "no no");
+}
+
+QXProperty FileByHand(const char* dataType)
+{
+    return {{"UNQKEY", dataType}, {"DTATYP", dataType}, {"DTADAT", "2024-05-06"},
+            {"FILTYP", "01"},     {"FILNAM", "x.xml"},  {"UPLFLG", "02"}};
+}
+
+TEST(AutoUpload, DeliversTheDayOnce)
+{
+    Runs runs;
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_EQ(runs.Upload.DataDate(), "2024-05-06");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRACCGET", "JRPAYQRY", "JRTOTQRY", "JRFEXIST", "JRSUPFLG", "JRSUPFLG",
+                                                 "JRTUPFLG", "JRTUPFLG", "JRFILEUP"));
+    EXPECT_THAT(runs.Log,
+                ElementsAre("MSG 结算数据同步成功", "MSG 查询大额支付数据成功", "MSG 查询当日总额数据成功",
+                            "MSG 大额支付数据XML文件生成成功", "MSG 大额支付数据Excel文件生成成功",
+                            "MSG 当日总额XML文件生成成功", "MSG 当日总额Excel文件生成成功",
+                            MatchesRegex("MSG 文件:A001_0001_1000_20240506093115_[0-9a-f]{32}\\.xml成功上传FTP"),
+                            "MSG 文件:0001_1000_20240506.xlsx成功上传FTP", StartsWith("MSG 文件:A001_0003_"),
+                            "MSG 文件:0003_1000_20240506.xlsx成功上传FTP", "MSG 上报文件发送至后台存储"));
+    const QXProperty package = runs.Data.Files().front();
+    EXPECT_EQ(ReadFile(runs.Ftp.Path(package.GetValue("FILNAM"))), AnsiToUtf8(package.GetValue("FILCOT")));
+
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRACCGET"));
+    EXPECT_THAT(runs.Log, IsEmpty());
+    EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
+
+    EXPECT_EQ(runs.Run(true), "");
+    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre("当日已执行过自动报送，如需执行请进行手动报送！"));
+}
+
+TEST(AutoUpload, BuildsOnlyTheConfiguredFileType)
+{
+    for (const auto& [fileType, extension] : {std::pair("01", ".xml"), std::pair("02", ".xlsx")}) {
+        Runs runs;
+        runs.Configure({{"FILTYP", fileType}});
+        EXPECT_EQ(runs.Run(), "已上报|");
+        EXPECT_THAT(runs.Ftp.Files(), ElementsAre(EndsWith(extension), EndsWith(extension)));
+    }
+}
+
+TEST(AutoUpload, LeavesOutExcludedPaymentsAndConvertsItsTextsOnceInEveryLanguage)
+{
+    for (const standin::Language& language : standin::LANGUAGES) {
+        SCOPED_TRACE(language.Tag);
+        const bool isBig5 = language.Charset == CHARSET_BIG5;
+        Runs runs(language);
+        runs.Data.Synchronise();
+        runs.Data.Exclude(runs.Data.Payments()[1].GetValue("DTANBR"));
+
+        EXPECT_EQ(runs.Run(), isBig5 ? "已上報|" : "已上报|");
+        EXPECT_THAT(runs.Log, Contains(isBig5 ? "MSG 文件:0001_1000_20240506.xlsx成功上傳FTP"
+                                              : "MSG 文件:0001_1000_20240506.xlsx成功上传FTP"));
+        EXPECT_THAT(Column(runs.Data.Payments(), "UPLFLG"), ElementsAre("02", "01", "02"));
+        const WorkbookValues sheet = ReadWorkbookValues(runs.Ftp.Path("0001_1000_20240506.xlsx")).value();
+        ASSERT_THAT(sheet, SizeIs(4));
+        EXPECT_EQ(sheet[1][0], isBig5 ? "上報單位編碼" : "上报单位编码");
+        EXPECT_EQ(sheet[2][1], isBig5 ? "示例集團有限公司" : "示例集团有限公司");
+    }
+}
+
+TEST(AutoUpload, AnOutageOfSeveralRunsDeliversNothingTwice)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    EXPECT_EQ(runs.Run(), "未上报|连接FTP服务器失败！");
+    runs.Ftp.Restart({.RefusedCommand = "CWD"});
+    EXPECT_EQ(runs.Run(), "未上报|改变FTP服务器的工作目录失败！");
+    ExpectNothingReported(runs);
+
+    runs.Ftp.Restart();
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+}
+
+TEST(AutoUpload, FilesThatWaitedOvernightAreDeliveredWithTheirRowsAndRecords)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Stop();
+    runs.Run();
+    runs.Advance(std::chrono::hours(24));
+    runs.Ftp.Restart();
+
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"),
+                ElementsAre("2024-05-06", "2024-05-06", "2024-05-07", "2024-05-07"));
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
+    EXPECT_THAT(Column(runs.Data.Payments("2024-05-06"), "UPLFLG"), ElementsAre("02", "02", "02"));
+}
+
+TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndItsTypeIsBuiltAgain)
+{
+    Runs runs;
+    runs.Ftp.Restart({.RefusedFiles = "A001_0001_*", .DroppedFiles = "0001_*"});
+    EXPECT_EQ(runs.Run(), "未上报|文件上传失败！");
+    EXPECT_EQ(runs.Marks(), "no yes");
+    EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0003", "0003"));
+
+    runs.Ftp.Restart();
+    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    ExpectEachFileOnceAndRecorded(runs);
+}
+
+TEST(AutoUpload, RecordsThatWereNotStoredComeFirstInTheNextRun)
+{
+    Runs runs;
+    runs.Bank().Fail({.Function = "JRFILEUP", .Times = 2});
+    EXPECT_EQ(runs.Run(), "已上报|上报文件发送至后台存储失败");
+    EXPECT_EQ(runs.Run(), "未上报|上报文件发送至后台存储失败");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILEUP"));
+
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILEUP", "JRACCGET"));
+    ExpectEachFileOnceAndRecorded(runs);
+}
+
+TEST(AutoUpload, AFailedBuildIsNotSentButTheOtherFilesAre)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "02"}});
+    ForceDirectories(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx");
+
+    EXPECT_EQ(runs.Run(), "未上报|大额支付数据Excel文件生成失败");
+    EXPECT_THAT(runs.Log, Not(Contains("MSG 大额支付数据Excel文件生成成功")));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre("0003_1000_20240506.xlsx"));
+    EXPECT_EQ(runs.Marks(), "no yes");
+
+    // That the totals are on the back end by now must not hide the failure.
+    EXPECT_EQ(runs.Run(), "未上报|大额支付数据Excel文件生成失败");
+}
+
+TEST(AutoUpload, WithoutAReportDirectoryNothingIsReported)
+{
+    Runs runs;
+    SetSysProperty(property::REPORT_DIRECTORY, " ");
+    EXPECT_EQ(runs.Run(), "未上报|获取系统暂存路径失败");
+    EXPECT_THAT(runs.Log, Contains("ERR 取系统暂存路径失败！"));
+    EXPECT_THAT(runs.Ftp.Files(), IsEmpty());
+    ExpectNothingReported(runs);
+}
+
+TEST(AutoUpload, AFailedQueryEndsTheRun)
+{
+    const std::pair<const char*, const char*> cases[] = {{"JRACCGET", "ERR 结算数据同步失败"},
+                                                         {"JRPAYQRY", "ERR 查询大额支付数据失败"},
+                                                         {"JRTOTQRY", "ERR 查询当日总额数据失败"}};
+    Runs runs;
+    for (const auto& [function, line] : cases) {
+        runs.Bank().Fail({function});
+        EXPECT_EQ(runs.Run(), "未上报|");
+        EXPECT_EQ(runs.Log.back(), line);
+        EXPECT_EQ(runs.TakeRequests().back(), function);
+        EXPECT_THAT(runs.Boxes.TakeTexts(), SizeIs(1));
+    }
+
+    runs.Bank().Fail({"JRFEXIST"});
+    EXPECT_EQ(runs.Run(), "未上报|已生成文件，不自动补报");
+    EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
+
+    for (const char* date : {"", "20240506", "../../0506"}) {
+        runs.Answer("JRACCGET", {{"JRACCGETZ", {{{"DTADAT", date}}}}});
+        EXPECT_EQ(runs.Run(), "未上报|");
+        EXPECT_THAT(runs.Log, ElementsAre("ERR 结算数据同步失败"));
+    }
+    EXPECT_THAT(runs.Ftp.Commands(), IsEmpty());
+}
+
+TEST(AutoUpload, AFailedMarkIsToldButTheFilesAreRecorded)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Bank().Fail({"JRSUPFLG"});
+    runs.Bank().Fail({"JRTUPFLG"});
+    EXPECT_EQ(runs.Run(), "已上报|修改总额数据上报状态失败");
+    EXPECT_THAT(runs.Log, Contains("ERR 修改大额数据上报状态失败"));
+    EXPECT_THAT(runs.Boxes.TakeTexts(), SizeIs(1));
+    EXPECT_THAT(runs.Data.Files(), SizeIs(2));
+}
+
+TEST(AutoUpload, ADayWithoutPaymentsSendsAnEmptyPackageUnlessItHasAFile)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Data.SetSampleCount(0);
+    runs.Data.StoreFile(FileByHand("0003"));
+    EXPECT_EQ(runs.Run(), "未上报|");
+    EXPECT_THAT(runs.Ftp.Commands(), IsEmpty());
+
+    runs.Advance(std::chrono::hours(24));
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ASSERT_THAT(runs.Ftp.Files(), ElementsAre(HasSubstr("_0001_1000_20240506"), HasSubstr("_0001_1000_20240507")));
+    EXPECT_THAT(ReadFile(runs.Ftp.Path(runs.Ftp.Files()[1])).value(), HasSubstr("<JLS>0</JLS>"));
+}
+
+TEST(AutoUpload, DoesNothingWithoutAConfiguration)
+{
+    Runs runs;
+    runs.Bank().Fail({.Function = "JRCFGGET", .Times = 2});
+    runs.Upload.LoadConfig();
+    EXPECT_THAT(runs.Log, ElementsAre(StartsWith("ERR ")));
+    EXPECT_EQ(runs.Run(true), "");
+    EXPECT_THAT(runs.TakeRequests(), IsEmpty());
+}
+
+} // namespace
+} // namespace qx

@@ -1,0 +1,136 @@
+#include "report/core/ManualUpload.h"
+
+#include "common/CodeToName.h"
+#include "host/comm/Requests.h"
+#include "platform/system/Files.h"
+#include "support/WorkbookReader.h"
+#include "support/host/ReportingRig.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+using testing::_;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+// The day's rows as a window lists them.
+QXPropertyVector ListedRows(ReportingRig& rig, DataType type)
+{
+    rig.Data.Synchronise();
+    const QXString function = type == DataType::LargePayments ? "JRPAYQRY" : "JRTOTQRY";
+    QXIniPlus reply;
+    SendRequestEx(function, {{function + "X", {{{"DTADAT", "2024-05-06"}}}}}, reply);
+    QXPropertyVector rows = reply.Records(function + "Z");
+    TranslateCodeToName(rows, "OPRTYP", "OPRTYP", "SCOPRTYP");
+    TranslateCodeToName(rows, "DESUPL", "DESUPL", "SCDESUPL");
+    rig.TakeRequests();
+    return rows;
+}
+
+// False when the upload stops before the transfer.
+bool Upload(ReportingRig& rig, DataType type, ReportFormat format)
+{
+    ManualUpload upload(type);
+    upload.SetDataDate("20240506");
+    if (!upload.TakeRows(ListedRows(rig, type)) || !upload.BuildFile(format)) {
+        return false;
+    }
+    upload.Send();
+    return true;
+}
+
+TEST(ManualUpload, ReportsAllButTheExcludedPaymentsInEveryLanguage)
+{
+    for (const standin::Language& language : standin::LANGUAGES) {
+        SCOPED_TRACE(language.Tag);
+        ReportingRig rig(language);
+        rig.Data.Synchronise();
+        rig.Data.Exclude(rig.Data.Payments()[1].GetValue("DTANBR"));
+
+        ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+        EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRFILEUP", "JRSUPFLG"));
+        ASSERT_THAT(rig.Ftp.Files(), ElementsAre(MatchesRegex("A001_0001_1000_20240506093015_[0-9a-f]{32}\\.xml")));
+        const std::string text = ReadFile(rig.Ftp.Path(rig.Ftp.Files()[0])).value();
+        EXPECT_THAT(text, HasSubstr("<JLS>2</JLS>"));
+        EXPECT_THAT(text, HasSubstr("<operType>01</operType>"));
+        EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), ElementsAre("02", "01", "02"));
+        EXPECT_EQ(Column(rig.Data.Files(), "FILNAM"), rig.Ftp.Files());
+        EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+    }
+}
+
+TEST(ManualUpload, ReportsTotalsAsASheetButNotWithoutARow)
+{
+    ReportingRig rig;
+    ASSERT_TRUE(Upload(rig, DataType::DailyTotals, ReportFormat::Sheet));
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRFILEUP", "JRTUPFLG"));
+    EXPECT_EQ(ReadWorkbookValues(rig.Ftp.Path("0003_1000_20240506.xlsx")).value().size(), 3);
+    EXPECT_THAT(Column(rig.Data.Totals(), "UPLFLG"), ElementsAre("02"));
+    EXPECT_THAT(Column(rig.Data.Files(), "FILTYP"), ElementsAre("01", "02"));
+
+    EXPECT_FALSE(ManualUpload(DataType::DailyTotals).TakeRows({{{"DESUPL", "不上报"_gbk}}}));
+    EXPECT_TRUE(ManualUpload(DataType::LargePayments).TakeRows({}));
+}
+
+TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
+{
+    const std::pair<FtpFaults, const char*> cases[] = {
+        {{.RefusedCommand = "PASS"}, "连接FTP服务器失败！"},
+        {{.RefusedCommand = "CWD"}, "改变FTP服务器的工作目录失败！"},
+        {{.DroppedFiles = "*"}, "文件上传失败！"},
+    };
+    ReportingRig rig;
+    for (const auto& [faults, text] : cases) {
+        rig.Ftp.Restart(faults);
+        ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(text));
+        EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET"));
+    }
+}
+
+TEST(ManualUpload, StopsWithoutAFileOrAConfiguration)
+{
+    ReportingRig rig;
+    SetSysProperty(property::REPORT_DIRECTORY, "/dev/null/reports");
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(AnsiToUtf8(GetCodeText("YQUPD00")), "导出Excel失败"));
+
+    SetSysProperty(property::REPORT_DIRECTORY, "");
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    EXPECT_THAT(rig.Boxes.TakeTexts(),
+                ElementsAre(AnsiToUtf8(GetCodeText("RPPDC06")), AnsiToUtf8(GetCodeText("YQUPD13"))));
+
+    rig.Bank().Fail({"JRCFGGET"});
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004")));
+
+    rig.Data.SetConfiguration({});
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+}
+
+TEST(ManualUpload, FailedRequestsAfterTheTransferAreShownAndDoNotStopEachOther)
+{
+    ReportingRig rig;
+    rig.Bank().Fail({"JRFILEUP"});
+    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(_, "上报文件发送后台失败！"));
+    EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), Each("02"));
+
+    rig.Bank().Fail({"JRSUPFLG"});
+    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(_, AnsiToUtf8(GetCodeText("YQMRM01"))));
+
+    rig.Bank().Fail({"JRTUPFLG"});
+    ASSERT_TRUE(Upload(rig, DataType::DailyTotals, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004")));
+}
+
+} // namespace
+} // namespace qx
