@@ -61,4 +61,14 @@ public:
     using TCustomLabel::TCustomLabel;
 };
 
+// The caption that a control places beside itself.
+class TBoundLabel : public TCustomLabel {
+    Q_OBJECT
+    QX_PUBLISH(std::string, Caption)
+    QX_PUBLISH(qx::TFont, Font)
+
+public:
+    using TCustomLabel::TCustomLabel;
+};
+
 } // namespace qx

@@ -52,10 +52,9 @@ protected:
     // Silences the events of this component and all that it owns, then frees those, the latest first. A class whose
     // components use its members calls it in its destructor.
     void DestroyComponents();
-
-private:
     void MarkDestroying();
 
+private:
     QObject& FObject;
     TComponent* FOwner;
     std::vector<TComponent*> FComponents;

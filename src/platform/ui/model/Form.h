@@ -85,6 +85,9 @@ protected:
     virtual void DoCreate() { Fire(OnCreate); }
     virtual void Construct() {}
 
+    // The form is about to be freed; all of its members still exist.
+    virtual void BeforeDestruction() {}
+
     // The form is becoming visible. It may be closed from here.
     virtual void DoShow() { Fire(OnShow); }
     virtual void DoClose(TCloseAction& action) { Fire(OnClose, action); }
@@ -127,7 +130,16 @@ private:
 template <typename Form, typename... Arguments>
 std::unique_ptr<Form> CreateForm(TComponent* owner, Arguments&&... arguments)
 {
-    auto form = std::make_unique<Form>(owner, std::forward<Arguments>(arguments)...);
+    // Without Q_OBJECT, so it does not show among the form's class names.
+    struct Complete final : Form {
+        using Form::Form;
+        ~Complete() override
+        {
+            this->MarkDestroying();
+            this->BeforeDestruction();
+        }
+    };
+    std::unique_ptr<Form> form = std::make_unique<Complete>(owner, std::forward<Arguments>(arguments)...);
     TForm& built = *form;
     built.HandleEvent([&built] { built.DoCreate(); });
     built.Construct();
