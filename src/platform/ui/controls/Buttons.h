@@ -48,6 +48,14 @@ private:
     TBitmap FGlyph;
 };
 
+// A push button that shows only its caption.
+class TButton : public TBitBtn {
+    Q_OBJECT
+
+public:
+    using TBitBtn::TBitBtn;
+};
+
 // A button that takes no focus, so that the field beside it is not left.
 class TSpeedButton : public TControl {
     Q_OBJECT

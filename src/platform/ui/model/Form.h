@@ -17,7 +17,7 @@ enum TFormBorderStyle : int { bsNone, bsSingle, bsSizeable, bsDialog };
 enum BorderIconFlag { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 enum TCloseAction { caNone, caHide, caFree };
-enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo = 7 };
 
 constexpr int WM_CLOSE = 0x0010;
 constexpr int WM_SYSCOMMAND = 0x0112;
