@@ -1,10 +1,25 @@
 #include "module/Commands.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/ui/model/Application.h"
+#include "platform/ui/model/Form.h"
 
 #include <map>
+#include <tuple>
 
 namespace qx {
+namespace {
+
+// Once it shows, the window belongs to the application and frees itself when it is closed.
+template <typename Form>
+void OpenWindow()
+{
+    std::unique_ptr<Form> form = CreateForm<Form>(&Application());
+    form->Show();
+    std::ignore = form.release();
+}
+
+} // namespace
 
 QXString MenuText()
 {

@@ -3,6 +3,7 @@
 #include "host/Framework.h"
 #include "host/abi/Plugin.h"
 #include "module/Commands.h"
+#include "platform/ui/model/Application.h"
 #include "report/core/Directories.h"
 #include "types/Export.h"
 
@@ -14,6 +15,7 @@ extern "C" {
 
 // Declared by their agreed types, so that a definition that differs does not compile.
 QX_EXPORT abi::plugin::InitModule InitModule;
+QX_EXPORT abi::plugin::SetAppHandle SetAppHandle;
 QX_EXPORT abi::plugin::GetConfig GetConfig;
 QX_EXPORT abi::plugin::FreeBuffer FreeBuffer;
 QX_EXPORT abi::plugin::CallFunc CallFunc;
@@ -27,6 +29,11 @@ int InitModule(ModuleHandle serviceLibrary)
         }
     });
     return located ? InitFramework(serviceLibrary) : -1;
+}
+
+void SetAppHandle(WindowHandle mainWindow)
+{
+    Application().SetHandle(mainWindow);
 }
 
 int GetConfig(char** text)
