@@ -235,7 +235,7 @@ void TControl::Adopt(QWidget* widget)
     widget->show();
     TControl::FontChanged();
 
-    for (QWidget* part : widget->findChildren<QWidget*>() << widget) {
+    for (QWidget* part : widget->findChildren<QWidget*>() + QList{widget}) {
         if (part->window() == window()) {
             part->installEventFilter(this);
             // A click moves the focus through the form, so that a control can refuse to be left.
