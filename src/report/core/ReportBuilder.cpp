@@ -24,22 +24,42 @@ bool IsPlainFileName(std::string_view name)
     return std::ranges::none_of(AnsiToUtf8(name), [](char c) { return c == '/' || c == '\\' || IsAsciiControl(c); });
 }
 
-void AppendEscaped(QXStringBuffer& text, std::string_view value)
+// None of the three can be the second byte of a Chinese character.
+constexpr std::string_view EntityOf(char c)
 {
-    // None of the three can be the second byte of a Chinese character.
-    for (std::size_t at = value.find_first_of("&<>"); at != std::string_view::npos; at = value.find_first_of("&<>")) {
-        text << value.substr(0, at) << (value[at] == '&' ? "&amp;" : value[at] == '<' ? "&lt;" : "&gt;");
-        value.remove_prefix(at + 1);
-    }
-    text << value;
+    return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "";
 }
 
-void AppendElement(QXStringBuffer& text, std::string_view name, std::string_view value)
+void AppendEscaped(QXStringBuffer& text, std::string_view value)
 {
-    text << '<' << name << '>';
-    AppendEscaped(text, value);
-    text << "</" << name << ">\r\n";
+    std::size_t written = 0;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        if (const std::string_view entity = EntityOf(value[at]); !entity.empty()) {
+            text << value.substr(written, at - written) << entity;
+            written = at + 1;
+        }
+    }
+    text << value.substr(written);
 }
+
+// An element on a line of its own. Its tags are made once, however many records have it.
+class Element {
+public:
+    explicit Element(std::string_view name)
+        : FStart('<' + std::string(name) + '>'), FEnd("</" + std::string(name) + ">\r\n")
+    {
+    }
+
+    void Append(QXStringBuffer& text, std::string_view value) const
+    {
+        AppendEscaped(text << FStart, value);
+        text << FEnd;
+    }
+
+private:
+    std::string FStart;
+    std::string FEnd;
+};
 
 // The key of a column in the records that are exported.
 QXString SheetKey(const ReportColumn& column)
@@ -152,18 +172,23 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 {
     QXStringBuffer text;
     text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n";
-    AppendElement(text, "BBH", FSubject.Config.ValueView(config_key::DATA_VERSION));
-    AppendElement(text, "SJBH", FNameStem + FSubject.PackageId);
-    AppendElement(text, "SJLX", DataTypeCode(FSubject.Type));
-    AppendElement(text, "JLS", std::to_string(rows.size()));
-    AppendElement(text, "FSSJ", FormatDateTime("yyyymmddhhnnss", FStart));
+    Element("BBH").Append(text, FSubject.Config.ValueView(config_key::DATA_VERSION));
+    Element("SJBH").Append(text, FNameStem + FSubject.PackageId);
+    Element("SJLX").Append(text, DataTypeCode(FSubject.Type));
+    Element("JLS").Append(text, std::to_string(rows.size()));
+    Element("FSSJ").Append(text, FormatDateTime("yyyymmddhhnnss", FStart));
     text << "</PackageHead>\r\n<Records>\r\n";
+
+    std::vector<std::pair<Element, ReportColumn>> children;
+    for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
+        children.emplace_back(column.Name, column);
+    }
     FRecordIds.clear();
     for (const QXProperty& row : rows) {
         const QXString& recordId = FRecordIds.emplace_back(UUIDGenerate::Generate());
         text << "<Record>\r\n";
-        for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
-            AppendElement(text, column.Name, Value(column, row, recordId));
+        for (const auto& [element, column] : children) {
+            element.Append(text, Value(column, row, recordId));
         }
         text << "</Record>\r\n";
     }

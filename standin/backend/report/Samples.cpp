@@ -44,7 +44,7 @@ QXString LargeAmountOf(int index)
     constexpr std::int64_t RANGE = 16'000'000'000;
     constexpr std::int64_t STRIDE = 6'180'339'887;
     QXString digits = std::to_string(LOWEST_CENTS + STRIDE * (index + 1) % RANGE);
-    digits.insert(digits.size() - 2, ".");
+    digits.insert(digits.end() - 2, '.');
     return digits;
 }
 
