@@ -62,4 +62,9 @@ int MessageBox(std::string_view text, std::string_view caption, int type)
     return pressed;
 }
 
+void ShowMessage(std::string_view text)
+{
+    MessageBox(text, FromQString(QGuiApplication::applicationDisplayName()), MB_OK);
+}
+
 } // namespace qx

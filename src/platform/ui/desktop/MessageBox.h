@@ -36,4 +36,7 @@ Seam<MessageBoxes>& MessageBoxSeam();
 // Returns the button that was pressed.
 int MessageBox(std::string_view text, std::string_view caption, int type);
 
+// A box with the text alone, under the application's name.
+void ShowMessage(std::string_view text);
+
 } // namespace qx

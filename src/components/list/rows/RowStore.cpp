@@ -1,0 +1,41 @@
+#include "components/list/rows/RowStore.h"
+
+namespace qx {
+
+const QXProperty* RowStore::Find(const TListItem& item) const
+{
+    return item.Data >= 1 && item.Data <= std::ssize(FRecords) ? &FRecords[item.Data - 1] : nullptr;
+}
+
+const QXProperty& RowStore::RecordOf(const TListItem& item) const
+{
+    static const QXProperty none;
+    const QXProperty* record = Find(item);
+    return record != nullptr ? *record : none;
+}
+
+void RowStore::Put(TListItem& item, QXProperty record)
+{
+    if (Find(item) != nullptr) {
+        FRecords[item.Data - 1] = std::move(record);
+    } else {
+        FRecords.push_back(std::move(record));
+        item.Data = std::ssize(FRecords);
+    }
+}
+
+void RowStore::Remove(TListItem& item, const TListItems& items)
+{
+    if (Find(item) == nullptr) {
+        return;
+    }
+    const std::intptr_t removed = std::exchange(item.Data, 0);
+    FRecords.erase(FRecords.begin() + removed - 1);
+    for (TListItem* other : items.All()) {
+        if (other->Data > removed) {
+            --other->Data;
+        }
+    }
+}
+
+} // namespace qx

@@ -1,0 +1,60 @@
+// The two widgets that a list view wraps, one for each view style. Only TCustomListView uses them.
+#pragma once
+
+#include <QListView>
+#include <QTreeView>
+
+namespace qx {
+
+class TCustomListView;
+class TListItem;
+
+// Draws whole rows itself, since colours are chosen once a row, and has its own check boxes, since Qt's toggle on
+// the release and leave the row unselected.
+class ReportWidget : public QTreeView {
+public:
+    explicit ReportWidget(TCustomListView& list);
+
+    void ShowColumns();
+    int RowAt(int y) const;
+    QRect RowRect(int row) const;
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override;
+
+protected:
+    void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+
+private:
+    class RowDelegate;
+
+    int RowsPerPage() const;
+    void Press(const QMouseEvent& event);
+    void DrawCell(QPainter& painter, const TListItem& item, int column, QRect area) const;
+    void DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const;
+    void DrawGridLines();
+
+    TCustomListView& FList;
+    int FRowHeight = 1;
+};
+
+class IconWidget : public QListView {
+public:
+    explicit IconWidget(TCustomListView& list);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class IconDelegate;
+
+    bool CustomDrawItem(int row, QPainter& painter) const;
+
+    TCustomListView& FList;
+};
+
+} // namespace qx
