@@ -1,6 +1,7 @@
 #include "platform/ui/menus/Menu.h"
 
 #include "platform/ui/graphics/Font.h"
+#include "platform/ui/menus/OwnerDraw.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +13,7 @@ void Mirror(const TMenuItem& parent, QWidget& menu);
 
 QMenu* NewMenu(TMenuItem& item, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
+    auto* menu = NewOwnerDrawnMenu(parent);
     menu->setFont(ToQFont({}));
     menu->setSeparatorsCollapsible(false);
     QObject::connect(menu, &QMenu::aboutToShow, &item, [&item, menu] { Mirror(item, *menu); });
@@ -22,6 +23,7 @@ QMenu* NewMenu(TMenuItem& item, QWidget* parent)
 QAction* NewAction(TMenuItem& item, QWidget& menu)
 {
     auto* action = new QAction(QPixmap::fromImage(item.Image()), item.CaptionText().Unicode(), &menu);
+    BindAction(*action, item);
     action->setObjectName(item.objectName());
     action->setSeparator(item.IsLine());
     action->setEnabled(item.Enabled());
@@ -70,7 +72,7 @@ void TPopupMenu::Popup(int x, int y)
 
 QMenuBar* TMainMenu::CreateBar(QWidget* window)
 {
-    auto* bar = new QMenuBar(window);
+    auto* bar = NewOwnerDrawnMenuBar(window);
     bar->setNativeMenuBar(false);
     bar->setFont(ToQFont({}));
     bar->resize(window->width(), bar->fontMetrics().height() + 10);

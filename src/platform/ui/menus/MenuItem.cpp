@@ -1,6 +1,18 @@
 #include "platform/ui/menus/MenuItem.h"
 
+#include "platform/system/Ascii.h"
+#include "platform/system/Exception.h"
+
 namespace qx {
+namespace {
+
+bool IsIdentifier(std::string_view name)
+{
+    return !IsAsciiDigit(name.front()) &&
+           std::ranges::all_of(name, [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+}
+
+} // namespace
 
 TMenuItem::TMenuItem(TComponent* owner, TText caption, TNotifyEvent onClick)
     : TNonVisualComponent(owner), OnClick(std::move(onClick)), FCaption(std::move(caption))
@@ -13,6 +25,18 @@ TMenuItem::~TMenuItem()
     if (FParent != nullptr) {
         FParent->Remove(this);
     }
+}
+
+void TMenuItem::SetName(std::string_view name)
+{
+    if (!name.empty() && !IsIdentifier(name)) {
+        throw Exception("'" + std::string(name) + "' is not a valid component name");
+    }
+    const TComponent* bearer = Owner() != nullptr ? Owner()->FindComponent(name) : nullptr;
+    if (bearer != nullptr && bearer != this) {
+        throw Exception("A component named " + std::string(name) + " already exists");
+    }
+    TNonVisualComponent::SetName(name);
 }
 
 void TMenuItem::SetCaption(const TText& caption)

@@ -8,6 +8,9 @@
 
 #include <QPointer>
 
+class QFontMetrics;
+class QPainter;
+
 namespace qx {
 
 class TMenuItem : public TNonVisualComponent {
@@ -22,6 +25,9 @@ public:
 
     // Frees the sub-entries too.
     ~TMenuItem() override;
+
+    // Throws Exception unless the name is empty, or an identifier that no other component of the owner bears.
+    void SetName(std::string_view name) override;
 
     std::string Caption() const { return FCaption.Bytes(); }
     const TText& CaptionText() const { return FCaption; }
@@ -57,6 +63,11 @@ public:
     int ImageIndex = -1;
     QPointer<TImageList> SubMenuImages;
     TNotifyEvent OnClick;
+
+    // For a look of the item's own. The size comes in as the menu proposes it. The canvas comes with the text colour
+    // as its pen and the background as its brush, and is clipped to the item.
+    std::function<void(TMenuItem& sender, const QFontMetrics& metrics, int& width, int& height)> OnMeasureItem;
+    std::function<void(TMenuItem& sender, QPainter& canvas, const QRect& rect, bool selected)> OnDrawItem;
 
 Q_SIGNALS:
     // The item's look, or the list of its sub-entries, or the look of one of them, has changed.
