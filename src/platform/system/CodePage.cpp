@@ -88,7 +88,8 @@ std::optional<Output> Convert(std::basic_string_view<Char> text, int from, int t
     char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
     std::size_t inLeft = text.size() * sizeof(Char);
     Output output;
-    output.reserve(text.size());
+    // Two bytes of Chinese become three in UTF-8.
+    output.reserve(to == CODE_PAGE_UTF8 ? text.size() * 3 / 2 : text.size());
     while (inLeft > 0) {
         Unit chunk[4096];
         char* out = reinterpret_cast<char*>(chunk);
