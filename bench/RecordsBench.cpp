@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <libxml/parser.h>
-#include <malloc.h>
 
 namespace qx {
 namespace {
@@ -29,16 +28,11 @@ QXIniPlus Reply()
     return reply;
 }
 
-QXString ReplyXml()
-{
-    QXString xml = IniPlusToXml(Reply());
-    malloc_trim(0); // or the first timed allocation would pay for tidying up after the writer's document
-    return xml;
-}
-
 void ReplyXmlProduct(benchmark::State& state)
 {
-    const QXString xml = ReplyXml();
+    const QXString xml = IniPlusToXml(Reply());
+    // The first large allocation pays for tidying up after the writer's document; the baseline's is in iconv_open.
+    benchmark::DoNotOptimize(std::string(1 << 16, ' '));
     for (auto _ : state) {
         QXIniPlus reply;
         if (!XmlToIniPlus(xml, reply)) {
@@ -50,7 +44,7 @@ void ReplyXmlProduct(benchmark::State& state)
 // One iconv pass and one SAX pass with empty handlers.
 void ReplyXmlBaseline(benchmark::State& state)
 {
-    QXString xml = ReplyXml();
+    QXString xml = IniPlusToXml(Reply());
     xml.erase(0, xml.find("?>") + 2);
     xmlSAXHandler handler{};
     handler.initialized = XML_SAX2_MAGIC;
