@@ -41,7 +41,7 @@ TEST(Host, StartsInEachLanguageWithSettingsThatAgree)
         QXIniPlus menu;
         SysProperty().GetMenu(menu);
         EXPECT_EQ(AnsiToUtf8(menu.GetValue("MENU", "MnuMnuDsp")), expected.StartCaption);
-        EXPECT_EQ(host.LoadPlugin().Entries().size(), 7U);
+        EXPECT_EQ(host.LoadPlugin().Entries.size(), 7U);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     TForm& Open(PluginWindow window) const;
 
 private:
-    standin::Plugin FPlugin;
+    LoadedPlugin FPlugin;
 };
 
 template <typename Component = TWinControl>

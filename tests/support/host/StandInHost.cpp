@@ -99,13 +99,4 @@ std::vector<std::string> StandInHost::TakePrintPreview()
     return texts;
 }
 
-standin::Plugin StandInHost::LoadPlugin() const
-{
-    std::optional<standin::Plugin> plugin = standin::Plugin::Load(Host);
-    if (!plugin) {
-        throw StartFailure(Boxes);
-    }
-    return *plugin;
-}
-
 } // namespace qx

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "host/HostServices.h"
-#include "standin/host/Plugin.h"
+#include "platform/ui/desktop/WindowMessages.h"
+#include "standin/host/Host.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
+#include "support/host/LoadedPlugin.h"
 
 namespace qx {
 
@@ -51,7 +53,7 @@ public:
     static std::vector<std::string> TakePrintPreview();
 
     // For test programs that link qx_test_plugin. Throws when the plug-in does not start.
-    standin::Plugin LoadPlugin() const;
+    LoadedPlugin LoadPlugin() const;
 
 private:
     ScopedCodePage FCodePage{AnsiCodePage()};

@@ -67,6 +67,23 @@ void TCustomListView::SetOption(bool& option, bool value)
     NoteChange(OptionsChanged);
 }
 
+void TCustomListView::SetBorderStyle(TBorderStyle style)
+{
+    FView->setFrameShape(style == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TCustomListView::SetIconOptions(const TIconOptions& options)
+{
+    FIconOptions = options;
+    NoteChange(OptionsChanged);
+}
+
+void TCustomListView::SetWorkAreaTop(int top)
+{
+    FWorkAreaTop = top;
+    NoteChange(OptionsChanged);
+}
+
 void TCustomListView::SetRowHeight(int height)
 {
     FRowHeight = height;
@@ -254,6 +271,10 @@ void TCustomListView::ShowChanges(unsigned changes)
     }
     if (FReport != nullptr && (reloads || (changes & WidthsChanged) != 0)) {
         FReport->ShowColumns();
+    }
+    if (auto* icons = qobject_cast<QListView*>(FView); icons != nullptr && reloads) {
+        icons->setFlow(FIconOptions.Arrangement == iaTop ? QListView::LeftToRight : QListView::TopToBottom);
+        icons->setWordWrap(FIconOptions.WrapText);
     }
     if (reloads) {
         FView->doItemsLayout();

@@ -3,6 +3,7 @@
 // The client area, in which all positions lie, is the one below the column headers and inside the scroll bars.
 #pragma once
 
+#include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListColumns.h"
 #include "platform/ui/controls/ListItems.h"
 #include "platform/ui/graphics/ImageList.h"
@@ -18,6 +19,14 @@ class ReportWidget;
 
 enum TViewStyle : int { vsIcon, vsReport };
 enum TSortType : int { stNone, stData, stText, stBoth };
+
+// Icons fill rows along the top, or columns along the left.
+enum TIconArrangement { iaTop, iaLeft };
+
+struct TIconOptions {
+    TIconArrangement Arrangement = iaTop;
+    bool WrapText = true;
+};
 
 enum CustomDrawFlag { cdsSelected = 1, cdsFocused = 2 };
 using TCustomDrawState = unsigned;
@@ -45,6 +54,16 @@ public:
     // A report at first.
     TViewStyle ViewStyle() const { return FReport != nullptr ? vsReport : vsIcon; }
     void SetViewStyle(TViewStyle style);
+
+    // Lasts until the view style changes.
+    void SetBorderStyle(TBorderStyle style);
+
+    const TIconOptions& IconOptions() const { return FIconOptions; }
+    void SetIconOptions(const TIconOptions& options);
+
+    // The icons are laid out below this height of the client area.
+    int WorkAreaTop() const { return FWorkAreaTop; }
+    void SetWorkAreaTop(int top);
 
     bool ShowColumnHeaders() const { return FShowColumnHeaders; }
     void SetShowColumnHeaders(bool show) { SetOption(FShowColumnHeaders, show); }
@@ -195,6 +214,8 @@ private:
     QPointer<TImageList> FSmallImages;
     QPointer<TImageList> FLargeImages;
     TSortType FSortType = stNone;
+    TIconOptions FIconOptions;
+    int FWorkAreaTop = 0;
     int FRowHeight = 0;
     int FCoveredHeight = 0;
     bool FShowColumnHeaders = true;

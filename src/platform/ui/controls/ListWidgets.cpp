@@ -261,7 +261,33 @@ IconWidget::IconWidget(TCustomListView& list) : FList(list)
     setViewMode(IconMode);
     setMovement(Static);
     setResizeMode(Adjust);
-    setWordWrap(true);
+    setVerticalScrollMode(ScrollPerPixel);
+}
+
+int IconWidget::verticalOffset() const
+{
+    return QListView::verticalOffset() - FList.WorkAreaTop();
+}
+
+void IconWidget::updateGeometries()
+{
+    QListView::updateGeometries();
+    verticalScrollBar()->setMaximum(std::max(contentsSize().height() + FList.WorkAreaTop() - viewport()->height(), 0));
+}
+
+// A background that is custom-drawn stays where it is.
+void IconWidget::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    viewport()->update();
+}
+
+void IconWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!indexAt(event->pos()).isValid()) {
+        clearSelection();
+    }
+    QListView::mousePressEvent(event);
 }
 
 void IconWidget::paintEvent(QPaintEvent* event)

@@ -47,6 +47,10 @@ public:
     explicit IconWidget(TCustomListView& list);
 
 protected:
+    int verticalOffset() const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -28,6 +28,10 @@ Drawing DrawingOf(GlyphKind kind)
         return {RED, {line({{4, 4}, {12, 12}}), line({{12, 4}, {4, 12}})}};
     case GlyphKind::DropDown:
         return {BLUE, {line({{4, 6}, {8, 10}, {12, 6}})}};
+    case GlyphKind::Up:
+        return {BLUE, {line({{4, 10}, {8, 6}, {12, 10}})}};
+    case GlyphKind::Right:
+        return {BLUE, {line({{6, 4}, {10, 8}, {6, 12}})}};
     case GlyphKind::Calendar:
         return {BLUE,
                 {line({{2, 4}, {14, 4}, {14, 14}, {2, 14}, {2, 4}}), line({{2, 7}, {14, 7}}), line({{5, 2}, {5, 4}}),

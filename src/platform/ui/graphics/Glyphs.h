@@ -5,7 +5,7 @@
 
 namespace qx {
 
-enum class GlyphKind { Ok, Cancel, DropDown, Calendar, Search, Upload, Refresh, Edit, Document };
+enum class GlyphKind { Ok, Cancel, DropDown, Up, Right, Calendar, Search, Upload, Refresh, Edit, Document };
 
 TBitmap DrawGlyph(GlyphKind kind, int size = 16);
 

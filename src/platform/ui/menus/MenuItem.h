@@ -53,6 +53,9 @@ public:
     void Remove(TMenuItem* item);
     void Clear();
 
+    // True when the item and all above it are visible and enabled, so that a user could pick it.
+    bool CanBePicked() const { return FVisible && FEnabled && (FParent == nullptr || FParent->CanBePicked()); }
+
     // Does nothing while the item is disabled.
     void Click() const;
 
