@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 
@@ -13,6 +14,12 @@ namespace {
 bool PastesSelection(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A line edit gives its actions no names.
+bool IsPasteAction(const QAction& action)
+{
+    return action.objectName() == "edit-paste" || action.text().startsWith(QLineEdit::tr("&Paste"));
 }
 
 QString SelectedElsewhere()
@@ -109,9 +116,11 @@ void TTextControl::ShowEditMenu(QPoint screenPosition)
 {
     QMenu* menu = FField->CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        Connect(paste, &QAction::triggered, [this] { PasteFromClipboard(); });
+    for (QAction* action : menu->actions()) {
+        if (IsPasteAction(*action)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            Connect(action, &QAction::triggered, [this] { PasteFromClipboard(); });
+        }
     }
     menu->popup(screenPosition);
 }
