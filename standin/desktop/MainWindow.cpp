@@ -2,9 +2,9 @@
 
 #include "common/Translation.h"
 #include "components/edit/Msgpool.h"
+#include "forms/base/TBaseTemplateFrm.h"
 #include "host/HostServices.h"
 #include "host/Services.h"
-#include "host/abi/Plugin.h"
 #include "host/comm/CReLoginHelper.h"
 #include "host/params/TSysProperty.h"
 #include "platform/ui/graphics/Glyphs.h"
@@ -148,11 +148,11 @@ TForm* MainWindow::OpenEntry(int number)
 void MainWindow::WndProc(TMessage& message)
 {
     switch (message.Msg) {
-    case abi::plugin::WM_FORMSHOWN:
+    case WM_FORMSHOWN:
         FStartBar->AddSubWindow(FormOf(message));
         FLastShown = FStartBar->IsWindowExist(FormOf(message));
         break;
-    case abi::plugin::WM_FORMCLOSED:
+    case WM_FORMCLOSED:
         FStartBar->DelSubWindow(FormOf(message));
         break;
     case WM_RELOGIN:

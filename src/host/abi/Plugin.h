@@ -21,8 +21,4 @@ using FreeBuffer = void(char* buffer);
 // The user has picked the entry of the menu text whose record text this is.
 using CallFunc = void(const char* entry, const char* unused);
 
-// What a plug-in's modeless window sends to the host's main window. WParam is the TForm.
-constexpr int WM_FORMSHOWN = 1225;
-constexpr int WM_FORMCLOSED = 1226;
-
 } // namespace qx::abi::plugin

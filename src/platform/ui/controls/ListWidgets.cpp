@@ -15,6 +15,7 @@ constexpr int CHECK_BOX_LEFT = 5;
 constexpr int CHECK_BOX_RIGHT = 20;
 constexpr int CHECK_BOX_SIZE = 14;
 constexpr TColor GRID_COLOR = RGB(208, 208, 208);
+constexpr int ICON_SPACING = 6;
 constexpr QSize ICON_CELL(76, 76);
 
 QRect CentredVertically(const QRect& area, int left, QSize size)
@@ -261,6 +262,7 @@ IconWidget::IconWidget(TCustomListView& list) : FList(list)
     setViewMode(IconMode);
     setMovement(Static);
     setResizeMode(Adjust);
+    setSpacing(ICON_SPACING);
     setVerticalScrollMode(ScrollPerPixel);
 }
 

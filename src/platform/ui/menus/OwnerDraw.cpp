@@ -17,6 +17,13 @@ class OwnerDrawStyle : public QProxyStyle {
 public:
     explicit OwnerDrawStyle(QObject* parent) : QProxyStyle(QApplication::style()->name()) { setParent(parent); }
 
+    // Keeps the items off the menu's frame.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_MenuHMargin || metric == PM_MenuVMargin ? std::max(value, 1) : value;
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override
     {
