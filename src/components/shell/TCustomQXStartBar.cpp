@@ -134,7 +134,8 @@ void TCustomQXStartBar::AddSubWindow(TForm* form)
         if (existing != form) {
             SendMessage(form->Handle(), WM_CLOSE);
         }
-        if (existing && existing->Minimized()) {
+        // Minimising also hides, and a window manager may forget the state of a hidden window.
+        if (existing && (existing->Minimized() || !existing->Visible())) {
             ShowSubWindow(existing);
         }
         return;

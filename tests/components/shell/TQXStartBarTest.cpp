@@ -117,6 +117,10 @@ TEST_F(StartBarTest, ADuplicateClosesAndBringsTheFirstBack)
     EXPECT_TRUE(Goes(duplicate));
     EXPECT_TRUE(first->isVisible() && !first->Minimized());
     EXPECT_THAT(ListedWindows(), ElementsAre("Report"));
+
+    first->Hide();
+    OpenWindow("Report");
+    EXPECT_TRUE(first->isVisible());
 }
 
 TEST_F(StartBarTest, ClosingAllSparesAWindowThatRefuses)
