@@ -3,6 +3,9 @@
 #include "platform/system/CodePage.h"
 #include "platform/ui/model/Application.h"
 #include "platform/ui/model/Form.h"
+#include "report/manual/TJRXFileManageFrm.h"
+#include "report/manual/TPayInfoManualFrm.h"
+#include "report/manual/TPayInfoTotalManualFrm.h"
 
 #include <map>
 #include <tuple>
@@ -36,7 +39,11 @@ QXString MenuText()
 void RunCommand(int command)
 {
     // By the COMMAND of the menu text.
-    static const std::map<int, void (*)()> windows = {};
+    static const std::map<int, void (*)()> windows = {
+        {2, OpenWindow<TPayInfoManualFrm>},
+        {3, OpenWindow<TPayInfoTotalManualFrm>},
+        {5, OpenWindow<TJRXFileManageFrm>},
+    };
 
     if (const auto found = windows.find(command); found != windows.end()) {
         found->second();

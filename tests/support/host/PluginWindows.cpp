@@ -9,7 +9,7 @@
 namespace qx {
 namespace {
 
-constexpr int PATIENCE_MS = 60'000;
+constexpr int PATIENCE_MS = 30'000;
 constexpr int CHECK_BOX_X = 10;
 
 // The first-show step stops the form's timer.
@@ -19,9 +19,18 @@ void WaitUntilReady(TForm& form)
     WaitUntil([&] { return form.isActiveWindow() && (firstShow == nullptr || firstShow->Interval() == 0); });
 }
 
+// With no window manager, nobody gives a window the keys back when a dialog or a list over it closes.
+void Activate(QWidget& window)
+{
+    window.activateWindow();
+    QApplication::processEvents();
+    WaitUntil([&window] { return window.isActiveWindow(); });
+}
+
 template <typename Widget>
 Widget& WidgetOf(const TForm& form, std::string_view name)
 {
+    QApplication::processEvents(); // a list shows its changes on the next turn
     auto* widget = Find(form, name).findChild<Widget*>();
     if (widget == nullptr) {
         throw std::runtime_error(std::string(name) + " is another kind of control");
@@ -91,10 +100,11 @@ std::vector<std::string> ColumnOf(const TForm& form, std::string_view list, int 
     return cells;
 }
 
-void WaitUntil(const std::function<bool()>& condition)
+void WaitUntil(const std::function<bool()>& condition, std::source_location caller)
 {
     if (!QTest::qWaitFor(condition, PATIENCE_MS)) {
-        throw std::runtime_error("Waited in vain");
+        throw std::runtime_error("Waited in vain at " + std::string(caller.file_name()) + ":" +
+                                 std::to_string(caller.line()));
     }
 }
 
@@ -136,7 +146,8 @@ void Choose(const TForm& form, std::string_view comboBox, std::string_view text)
     if (box.view()->isVisible()) {
         Press(Qt::Key_Return);
     }
-    WaitUntil([&] { return !box.view()->isVisible() && form.isActiveWindow(); });
+    WaitUntil([&box] { return !box.view()->isVisible(); });
+    Activate(*box.window());
 }
 
 void ClickRow(const TForm& form, std::string_view list, int row)
@@ -159,7 +170,7 @@ void ClickCheckBox(const TForm& form, std::string_view list, int row)
 
 void ClickHeader(const TForm& form, std::string_view list, int column)
 {
-    for (const QHeaderView* header : Find(form, list).findChildren<QHeaderView*>()) {
+    for (const QHeaderView* header : WidgetOf<QAbstractItemView>(form, list).findChildren<QHeaderView*>()) {
         if (header->orientation() == Qt::Horizontal) {
             const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
             ClickIn(*header, {x, header->height() / 2});
@@ -194,11 +205,8 @@ void InDialog(const std::function<void()>& open, const std::function<void(TForm&
     if (failure) {
         std::rethrow_exception(failure);
     }
-
-    // With no window manager, nobody else gives the caller the keys back.
     if (caller && caller->isVisible()) {
-        caller->activateWindow();
-        WaitUntil([&caller] { return caller->isActiveWindow(); });
+        Activate(*caller);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/UserInput.h"
 #include "support/host/StandInHost.h"
 
+#include <source_location>
 #include <stdexcept>
 
 namespace qx {
@@ -47,7 +48,7 @@ std::vector<std::vector<std::string>> CellsOf(const TForm& form, std::string_vie
 std::vector<std::string> ColumnOf(const TForm& form, std::string_view list, int column);
 
 // Handles events until the condition holds.
-void WaitUntil(const std::function<bool()>& condition);
+void WaitUntil(const std::function<bool()>& condition, std::source_location caller = std::source_location::current());
 
 // Writes <folder>/<name>.png when the environment's QX_SCREENSHOTS names a folder.
 void SaveScreenshot(TForm& form, std::string_view name);

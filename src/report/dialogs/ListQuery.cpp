@@ -1,0 +1,56 @@
+#include "report/dialogs/ListQuery.h"
+
+#include "common/CodeToName.h"
+#include "host/comm/Requests.h"
+
+namespace qx {
+namespace {
+
+constexpr std::string_view QUERYING = "YQMRA01";
+
+} // namespace
+
+void ListQuery::SetUp(TQXListView& list) const
+{
+    list.SetRowSelect(true);
+    list.SetGridLines(true);
+    list.SetBackColor(clSilver);
+    list.SetFontColor(clBlack);
+    for (const Column& column : Columns) {
+        list.Columns().Add(column.Caption, column.Width);
+    }
+}
+
+bool ListQuery::Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) const
+{
+    QXIniPlus request;
+    request.SetProperty(RequestSection, std::move(filter));
+    form.SetStatusText(QUERYING);
+    QXIniPlus reply;
+    if (!SendRequestEx(Function, std::move(request), reply)) {
+        return false;
+    }
+
+    QXPropertyVector& rows = reply[ReplySection];
+    QXStringVector keys;
+    for (const Column& column : Columns) {
+        keys.push_back(column.Key);
+        if (!column.Parameter.empty()) {
+            TranslateCodeToName(rows, column.Key, column.Key, column.Parameter);
+        }
+    }
+    if (!rows.empty()) {
+        list.Add(rows, keys.Join("; "));
+    }
+    form.SetStatusText({});
+    return true;
+}
+
+QXPropertyVector RowsOf(const TQXListView& list, TQXItemState state)
+{
+    QXPropertyVector rows;
+    list.GetDataVector(rows, state);
+    return rows;
+}
+
+} // namespace qx

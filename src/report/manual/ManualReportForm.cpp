@@ -1,0 +1,139 @@
+#include "report/manual/ManualReportForm.h"
+
+#include "common/Messages.h"
+#include "common/Translation.h"
+#include "host/HostServices.h"
+#include "host/comm/Requests.h"
+#include "report/core/ReportKeys.h"
+
+namespace qx {
+namespace {
+
+constexpr std::string_view CLOSE_REFUSED = "YQMRM16";
+constexpr char SYNC_BY_HAND[] = "02";
+
+} // namespace
+
+void ManualReportForm::InitControls()
+{
+    FillFromParameter(*FStateFilter, "SCUPLFLG");
+    FillFromParameter(*FOperationFilter, "SCOPRTYP");
+    FDateEdit->SetText(StrReplace(GetSysProperty(property::ACCOUNTING_DATE), "-", ""));
+    TakeDataDate();
+}
+
+void ManualReportForm::TakeDataDate()
+{
+    FUpload.SetDataDate(StrTrim(FDateEdit->Text()));
+}
+
+void ManualReportForm::btnQueryClick()
+{
+    if (!InputIsValid(*FQueryPanel)) {
+        return;
+    }
+    FResultList->Clear();
+    if (!FSubject.Query.Run(*this, FilledFields(*FQueryPanel), *FResultList)) {
+        ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
+    }
+    cbSelectAllClick();
+    FUpload.RenewPackageId();
+    TakeDataDate();
+}
+
+void ManualReportForm::btSyncClick()
+{
+    if (!InputIsValid(*FQueryPanel)) {
+        return;
+    }
+    const QXString date = FilledFields(*FQueryPanel).GetValue(row_key::DATA_DATE);
+    if (date.empty()) {
+        ShowErrorMessage(GetMappedText("请输入查询日期"_gbk));
+        return;
+    }
+    QXIniPlus request;
+    request.SetProperty("JRACCGETX", {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, date}});
+    if (SendRequest("JRACCGET", request)) {
+        btnQueryClick();
+    } else {
+        ShowErrorMessage(TranslateText(FSubject.SyncFailure, false));
+    }
+}
+
+void ManualReportForm::cbSelectAllClick()
+{
+    if (FSelectAllBox->Checked()) {
+        FResultList->CheckAll();
+    } else {
+        FResultList->UnCheckAll();
+    }
+}
+
+void ManualReportForm::Upload(ReportFormat format)
+{
+    if (FBusy || !FUpload.TakeRows(RowsOf(*FResultList, TQXItemState::All))) {
+        return;
+    }
+    SetBusy(true);
+    bool started = false;
+    RunOrShowError([&] { started = StartUpload(format); });
+    if (!started) {
+        StopTaskClock();
+        SetBusy(false);
+        SetStatusText({});
+    }
+}
+
+bool ManualReportForm::StartUpload(ReportFormat format)
+{
+    if (!FUpload.BuildFile(format)) {
+        return false;
+    }
+    FTaskRanToEnd = false;
+    RunThread(WM_TASKDONE, [this](TProcessThread&) { UploadTask(); }, {});
+    return true;
+}
+
+void ManualReportForm::UploadTask()
+{
+    FUpload.Send();
+    FTaskRanToEnd = true;
+}
+
+void ManualReportForm::OnThreadEnd(int /*command*/)
+{
+    // Nobody knows how far a broken task got, so the window may close but offers no further upload.
+    if (!FTaskRanToEnd) {
+        FBusy = false;
+        return;
+    }
+    RunOrShowError([this] {
+        SetStatusText({});
+        btnQueryClick();
+    });
+    SetBusy(false);
+}
+
+void ManualReportForm::SetBusy(bool busy)
+{
+    FBusy = busy;
+    SetButtonsEnabled(!busy);
+}
+
+void ManualReportForm::SetButtonsEnabled(bool enabled)
+{
+    for (TWinControl* button : {FPackageButton, FSheetButton, FQueryButton, FExitButton}) {
+        button->SetEnabled(enabled);
+    }
+}
+
+bool ManualReportForm::CloseQuery()
+{
+    if (FBusy) {
+        ShowErrorMessage(CLOSE_REFUSED);
+        return false;
+    }
+    return QueryForm::CloseQuery();
+}
+
+} // namespace qx

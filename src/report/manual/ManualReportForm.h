@@ -1,0 +1,87 @@
+// The two windows in which the user queries one day's rows and reports them by hand. An upload takes every listed
+// row, checked or not; it builds its file here and sends it on a worker, and until that ends the window cannot close.
+#pragma once
+
+#include "components/edit/TQXCheckBox.h"
+#include "components/list/TQXPanelList.h"
+#include "report/core/ManualUpload.h"
+#include "report/dialogs/FormParts.h"
+#include "report/dialogs/ListQuery.h"
+#include "report/manual/QueryForm.h"
+
+#include <atomic>
+
+namespace qx {
+
+class ManualReportForm : public QueryForm {
+public:
+    bool CloseQuery() override;
+
+protected:
+    struct Subject {
+        DataType Type;
+        ListQuery Query;
+        QXString QueryFailure; // these two are message codes or GBK texts
+        QXString SyncFailure;
+    };
+
+    // Where the windows differ in the controls that both have.
+    struct Layout {
+        const char16_t* Caption;
+        int Width;
+        QPoint StateFilter;
+        QPoint OperationFilter;
+        QPoint Date;
+        QPoint QueryButton;
+        int ListMargin;
+        int OperationButtonLeft;
+        const char16_t* SheetButtonCaption;
+    };
+
+    ManualReportForm(TComponent* owner, Subject subject, const Layout& layout);
+
+    void InitForm() override { InitControls(); }
+    void OnThreadEnd(int command) override;
+
+    // Fills the filters, choosing nothing in them, and sets the accounting date.
+    virtual void InitControls();
+    virtual void SetButtonsEnabled(bool enabled);
+    virtual void btOperaMtClick() = 0;
+
+    void btnQueryClick();
+    QXPropertyVector CheckedRows() const { return RowsOf(*FResultList, TQXItemState::Checked); }
+
+    TQXPanel* FQueryPanel = nullptr;
+    TQXPanel* FButtonPanel = nullptr;
+
+private:
+    void LayOutQueryPanel(const Layout& layout);
+    void LayOutResultPanel(int listMargin);
+    void LayOutButtonPanel(const Layout& layout);
+
+    void btSyncClick();
+    void cbSelectAllClick();
+    void TakeDataDate();
+
+    void Upload(ReportFormat format);
+    bool StartUpload(ReportFormat format);
+    void UploadTask();
+    void SetBusy(bool busy);
+
+    const Subject FSubject;
+    ManualUpload FUpload;
+    bool FBusy = false;
+    std::atomic<bool> FTaskRanToEnd = false;
+
+    TQXLabeledComboBox* FStateFilter = nullptr;
+    TQXLabeledComboBox* FOperationFilter = nullptr;
+    TQXDateTimeEdit* FDateEdit = nullptr;
+    TQXPanelList* FResultList = nullptr;
+    TQXCheckBox* FSelectAllBox = nullptr;
+    TWinControl* FQueryButton = nullptr;
+    TWinControl* FPackageButton = nullptr;
+    TWinControl* FSheetButton = nullptr;
+    TWinControl* FExitButton = nullptr;
+};
+
+} // namespace qx

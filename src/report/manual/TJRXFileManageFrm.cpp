@@ -1,0 +1,102 @@
+#include "report/manual/TJRXFileManageFrm.h"
+
+#include "common/Messages.h"
+#include "common/Translation.h"
+#include "platform/ui/model/Application.h"
+#include "report/core/ReportKeys.h"
+#include "report/dialogs/ListQuery.h"
+#include "report/dialogs/TShowXMLFrm.h"
+
+namespace qx {
+namespace {
+
+ListQuery FileQuery()
+{
+    return {"JRFILQRY",
+            "JRFILQRYX",
+            "JRFILEUPX", // the back end answers in the section that the records were stored with
+            {
+                {u"数据文件唯一标识", 150, file_key::ID},
+                {u"数据包类型代码", 120, file_key::DATA_TYPE},
+                {u"上报单位编码", 150, file_key::COMPANY_CODE},
+                {u"数据包版本号", 90, file_key::DATA_VERSION},
+                {u"数据日期", 100, file_key::DATA_DATE},
+                {u"文件名称", 100, file_key::NAME},
+                {u"文件类型", 100, file_key::FILE_TYPE, "SCFILTYP"},
+                {u"上报标志", 100, file_key::UPLOAD_STATE, "SCUPLFLG"},
+                {u"上报时间", 100, file_key::UPLOAD_TIME},
+                {u"上报操作用户", 100, "UPLUSR"},
+            }};
+}
+
+} // namespace
+
+TJRXFileManageFrm::TJRXFileManageFrm(TComponent* owner) : QueryForm(owner)
+{
+    SetCaption(u"衡审委上报文件管理");
+    SetClientSize(942, 566);
+    FPanel = AddPanel(*this, "Panel1", {}, alClient);
+    LayOutFilters();
+    LayOutResults();
+}
+
+void TJRXFileManageFrm::LayOutFilters()
+{
+    AddTitle(*FPanel, "tlFilters", {46, 10}, u"请在此处输入查询条件", GlyphKind::Search);
+    FFileTypeFilter = AddCodeBox(*FPanel, {"edFileType", {120, 50, 121, 0}, u"文件类型：", 70, file_key::FILE_TYPE});
+    FFileTypeFilter->SetShowType(stShowValue);
+    AddDateEdit(*FPanel, {"edDataDate", {385, 50, 105, 0}, u"数据所属日期:", 98, file_key::DATA_DATE});
+    FStateFilter = AddCodeBox(*FPanel, {"cbUpType", {635, 50, 121, 0}, u"上报类型：", 70, file_key::UPLOAD_STATE});
+    FStateFilter->SetShowType(stShowValue);
+    TQXBitBtn* query = AddGlyphButton(*FPanel, "btnQuery", {832, 48, 90, 24}, u"查询[&Q]", GlyphKind::Search);
+    query->OnClick = [this] { btnQueryClick(); };
+}
+
+void TJRXFileManageFrm::LayOutResults()
+{
+    AddTitle(*FPanel, "tlFiles", {46, 92}, u"文件列表", GlyphKind::Document);
+    FResultList = Add<TQXListView>("lvResult", FPanel, {20, 122, 902, 382});
+    FResultList->SetCheckboxes(true);
+    FileQuery().SetUp(*FResultList);
+
+    Add<TButton>("Button1", FPanel, {722, 512, 90, 24}, u"查询报文")->OnClick = [this] { Button1Click(); };
+    TQXBitBtn* exit = AddGlyphButton(*FPanel, "btnExit", {832, 512, 90, 24}, u"退出[&X]", GlyphKind::Cancel);
+    exit->OnClick = [this] { btnExitClick(); };
+}
+
+void TJRXFileManageFrm::Construct()
+{
+    QueryForm::Construct();
+    FillFromParameter(*FFileTypeFilter, "SCFILTYP");
+    FillFromParameter(*FStateFilter, "SCUPLFLG");
+    doQuery();
+}
+
+void TJRXFileManageFrm::btnQueryClick()
+{
+    if (InputIsValid(*this)) {
+        doQuery();
+    }
+}
+
+void TJRXFileManageFrm::doQuery()
+{
+    FResultList->Clear();
+    if (!FileQuery().Run(*this, FilledFields(*FPanel), *FResultList)) {
+        ShowErrorMessage(GetMappedText("查询失败"_gbk));
+    }
+}
+
+void TJRXFileManageFrm::Button1Click()
+{
+    const QXPropertyVector rows = RowsOf(*FResultList, TQXItemState::Checked);
+    if (rows.size() > 1) {
+        ShowErrorMessage(GetMappedText("只能选择一条记录"_gbk));
+    } else if (rows.size() == 1) {
+        const auto viewer = CreateForm<TShowXMLFrm>(&Application());
+        viewer->Memo1->Lines().Add(rows.front().ValueView(file_key::PACKAGE_TEXT));
+        viewer->ShowModal();
+    }
+}
+
+} // namespace qx

@@ -1,0 +1,252 @@
+#include "common/Translation.h"
+#include "platform/ui/desktop/Cursor.h"
+#include "report/manual/ManualWindows.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+using testing::_;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Names = std::vector<std::string>;
+
+std::string Message(std::string_view code)
+{
+    return AnsiToUtf8(GetCodeText(code));
+}
+
+Names DisabledControls(const TForm& form)
+{
+    Names names;
+    for (const TComponent* component : form.Components()) {
+        if (const auto* control = dynamic_cast<const TControl*>(component); control != nullptr && !control->Enabled()) {
+            names.push_back(control->Name());
+        }
+    }
+    return names;
+}
+
+void ExpectIdleAndClosable(TForm& form)
+{
+    EXPECT_THAT(DisabledControls(form), IsEmpty());
+    EXPECT_EQ(ScreenCursor(), crDefault);
+    EXPECT_EQ(TextOf(form, "StatusBar"), "");
+    const QPointer<TForm> alive = &form;
+    user::Click(form, "btnExit");
+    WaitUntil([&alive] { return alive.isNull(); });
+}
+
+TEST(ManualReportForm, QueriesByTheAccountingDateAndOnlyTheChosenFilters)
+{
+    ManualWindows rig;
+    rig.Bank().SetPageSize(2);
+    TForm& form = rig.Windows.Open(PluginWindow::LargePayments);
+    EXPECT_EQ(TextOf(form, "edDTADAT"), "20240506");
+    user::Click(form, "btSync");
+    EXPECT_EQ(rig.Sent("JRACCGET", "JRACCGETX").ToString(),
+              QXPropertyVector({{{"DTADAT", "2024-05-06"}, {"GETTYP", "02"}}}).ToString());
+    EXPECT_THAT(rig.Sent("JRPAYQRY", "JRPAYQRYX"), ElementsAre(QXProperty{{"DTADAT", "2024-05-06"}}));
+    ASSERT_THAT(CellsOf(form, RESULTS), SizeIs(3));
+    EXPECT_THAT(CellsOf(form, RESULTS)[0],
+                ElementsAre("2024-05-06", "示例集团有限公司", "样本重型机械有限公司", "81803398.87", "发电机组进度款",
+                            "结算系统", "未上报", "上报", "新增"));
+
+    user::Choose(form, "cbxUPLFLG", "01-未上报");
+    user::Choose(form, "cbxOPRTYP", "01-新增");
+    user::Choose(form, "cbxDTASRC", "02-票据系统");
+    user::Choose(form, "cbxDESUPL", "Y-上报");
+    user::Click(form, "btnQuery");
+    EXPECT_TRUE(
+        rig.Sent("JRPAYQRY", "JRPAYQRYX")
+            .at(0)
+            .Matches(
+                {{"UPLFLG", "01"}, {"OPRTYP", "01"}, {"DTASRC", "02"}, {"DESUPL", "Y"}, {"C_OPRTYP", "新增"_gbk}}));
+    EXPECT_THAT(CellsOf(form, RESULTS), IsEmpty());
+}
+
+TEST(ManualReportForm, TabGoesThroughFiltersListAndButtons)
+{
+    const std::pair<PluginWindow, Names> cases[] = {
+        {PluginWindow::LargePayments,
+         {"cbxUPLFLG", "cbxOPRTYP", "btnQuery", "cbxDTASRC", "edDTADAT", "cbxDESUPL", RESULTS, "cbSelectAll", "btSync",
+          "Button1", "btOperaMt", "btnNotUpload", "btUploadXML", "btUploadExcel", "btnExit"}},
+        {PluginWindow::DailyTotals,
+         {"cbxUPLFLG", "cbxOPRTYP", "btnQuery", "edDTADAT", RESULTS, "cbSelectAll", "btSync", "btOperaMt",
+          "btUploadXML", "btUploadExcel", "btnExit"}},
+    };
+    ManualWindows rig;
+    for (const auto& [window, order] : cases) {
+        const TForm& form = rig.Windows.Open(window);
+        Names visited;
+        while (visited.size() < order.size()) {
+            visited.push_back(form.ActiveControl()->Name());
+            user::Press(Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, order);
+    }
+}
+
+TEST(ManualReportForm, ABadDateSendsNothingAndKeepsTheList)
+{
+    ManualWindows rig;
+    const TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    for (const auto& [date, complaint] : {std::pair{"", "不能为空"}, {"20241399", "日期格式错误"}}) {
+        user::Fill(form, "edDTADAT", date);
+        user::Click(form, "btnQuery");
+        user::Click(form, "btSync");
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr(complaint), HasSubstr(complaint)));
+    }
+    EXPECT_THAT(rig.TakeRequests(), IsEmpty());
+    EXPECT_THAT(CellsOf(form, RESULTS), SizeIs(3));
+}
+
+TEST(ManualReportForm, EachWindowAddsItsOwnTextToAFailedRequest)
+{
+    ManualWindows rig;
+    const std::tuple<PluginWindow, const char*, std::string, std::string> cases[] = {
+        {PluginWindow::LargePayments, "JRPAYQRY", Message("YQMRM01"), Message("YQMRM01")},
+        {PluginWindow::DailyTotals, "JRTOTQRY", "数据查询失败", "同步失败"},
+    };
+    for (const auto& [window, query, queryText, syncText] : cases) {
+        const TForm& form = rig.OpenSynchronised(window);
+        rig.Bank().Fail({"JRACCGET"});
+        user::Click(form, "btSync");
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), syncText));
+        EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRACCGET"));
+
+        rig.Bank().Fail({query});
+        user::Click(form, "btnQuery");
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), queryText));
+        EXPECT_THAT(CellsOf(form, RESULTS), IsEmpty());
+        EXPECT_EQ(TextOf(form, "StatusBar"), Message("YQMRA01"));
+    }
+}
+
+TEST(ManualReportForm, DialogsAskForTheRightNumberOfCheckedRows)
+{
+    ManualWindows rig;
+    const TForm& payments = rig.OpenSynchronised(PluginWindow::LargePayments);
+    user::ClickRow(payments, RESULTS, 0);
+    user::Click(payments, "Button1");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
+    user::Click(payments, "cbSelectAll");
+    user::Click(payments, "btnQuery");
+    user::Click(payments, "Button1");
+    user::Click(payments, "cbSelectAll");
+    user::Click(payments, "btOperaMt");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("只能选取一条记录", "请至少选择一条记录"));
+
+    rig.Answer("JRTOTQRY", {{"JRTOTQRYZ", {{{"DTADAT", "2024-05-05"}}, {{"DTADAT", "2024-05-06"}}}}});
+    const TForm& totals = rig.OpenSynchronised(PluginWindow::DailyTotals);
+    user::Click(totals, "btOperaMt");
+    user::Click(totals, "cbSelectAll");
+    user::Click(totals, "btOperaMt");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("请选择一条记录", "只能选择一条记录"));
+}
+
+TEST(ManualReportForm, FilesAreNamedByTheLastQuery)
+{
+    ManualWindows rig;
+    const TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    Upload(form, "btUploadXML");
+    Upload(form, "btUploadXML");
+    EXPECT_THAT(rig.Ftp.Files(), SizeIs(2)); // the clock stands still, so only the package id tells them apart
+
+    user::Fill(form, "edDTADAT", "20240505");
+    Upload(form, "btUploadExcel");
+    Upload(form, "btUploadExcel");
+    EXPECT_THAT(rig.Ftp.Files(), ElementsAre("0001_1000_20240505.xlsx", "0001_1000_20240506.xlsx", _, _));
+}
+
+TEST(ManualReportForm, OnlyLargePaymentsAreUploadedFromAnEmptyList)
+{
+    ManualWindows rig;
+    rig.TakeRequests();
+    Upload(rig.Windows.Open(PluginWindow::DailyTotals), "btUploadXML");
+    EXPECT_THAT(rig.TakeRequests(), IsEmpty());
+    Upload(rig.Windows.Open(PluginWindow::LargePayments), "btUploadXML");
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRFILEUP", "JRSUPFLG", "JRPAYQRY"));
+    EXPECT_THAT(Column(rig.Data.Files(), "DTADAT"), ElementsAre("2024-05-06"));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
+}
+
+TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
+{
+    const std::pair<PluginWindow, Names> cases[] = {
+        {PluginWindow::LargePayments, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
+        {PluginWindow::DailyTotals, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit"}},
+    };
+    ManualWindows rig;
+    for (const auto& [window, disabled] : cases) {
+        rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+        TForm& form = rig.OpenSynchronised(window);
+        user::Click(form, "btUploadXML");
+        EXPECT_THAT(DisabledControls(form), testing::UnorderedElementsAreArray(disabled));
+        EXPECT_EQ(ScreenCursor(), crHourGlass);
+        WaitUntil([&form] { return TextOf(form, "StatusBar").starts_with("(00:"); });
+
+        form.close();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(Message("YQMRM16")));
+        user::Click(form, "btSync");
+        EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRACCGET", _));
+
+        rig.Ftp.Stop();
+        WaitUntil([&form] { return Find(form, "btnExit").Enabled(); });
+        EXPECT_THAT(rig.Boxes.TakeTexts(), SizeIs(1));
+        ExpectIdleAndClosable(form);
+    }
+}
+
+TEST(ManualReportForm, WithTheServerDownTheUserSeesWhyAndCanTryAgain)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    rig.Ftp.Stop();
+    Upload(form, "btUploadXML");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("连接FTP服务器失败！"));
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRPAYQRY"));
+    EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), Each("01"));
+    EXPECT_THAT(rig.Data.Files(), IsEmpty());
+
+    rig.Ftp.Restart();
+    Upload(form, "btUploadXML");
+    EXPECT_THAT(ColumnOf(form, RESULTS, 6), ElementsAre("已上报", "已上报", "已上报"));
+    ExpectIdleAndClosable(form);
+}
+
+TEST(ManualReportForm, AnUploadThatStopsBeforeItsTaskLeavesTheWindowUsable)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    SetSysProperty(property::REPORT_DIRECTORY, "/dev/null/reports");
+    user::Click(form, "btUploadExcel");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("导出Excel失败"));
+    rig.Data.SetConfiguration({});
+    user::Click(form, "btUploadXML");
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRCFGGET"));
+    ExpectIdleAndClosable(form);
+}
+
+TEST(ManualReportForm, AfterABrokenTaskTheWindowCanOnlyBeClosed)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::DailyTotals);
+    SetSysProperty(property::MAIN_THREAD, "0"); // the worker cannot take over the login
+    user::Click(form, "btUploadXML");
+    WaitUntil([] { return ScreenCursor() == crDefault; });
+    EXPECT_THAT(DisabledControls(form), SizeIs(4));
+    EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
+    const QPointer<TForm> alive = &form;
+    form.close();
+    WaitUntil([&alive] { return alive.isNull(); });
+}
+
+} // namespace
+} // namespace qx

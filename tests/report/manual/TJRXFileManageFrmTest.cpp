@@ -1,0 +1,66 @@
+#include "report/manual/ManualWindows.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char FILES[] = "lvResult";
+
+void StoreTwoFiles(ManualWindows& rig)
+{
+    rig.Data.StoreFile(
+        {{"UNQKEY", "a"}, {"DTATYP", "0001"}, {"DTADAT", "2024-05-05"}, {"FILTYP", "01"}, {"UPLFLG", "02"}});
+    rig.Data.StoreFile(
+        {{"UNQKEY", "b"}, {"DTATYP", "0003"}, {"DTADAT", "2024-05-06"}, {"FILTYP", "02"}, {"UPLFLG", "02"}});
+}
+
+TEST(TJRXFileManageFrm, ListsEveryFileAtFirstAndThenByTheFilters)
+{
+    ManualWindows rig;
+    StoreTwoFiles(rig);
+    const TForm& form = rig.Windows.Open(PluginWindow::Files);
+    EXPECT_THAT(ColumnOf(form, FILES, 6), testing::UnorderedElementsAre("XML文件", "EXCEL文件"));
+
+    user::Fill(form, "edDataDate", "202405");
+    user::Click(form, "btnQuery");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("日期格式错误")));
+    EXPECT_THAT(CellsOf(form, FILES), SizeIs(2));
+
+    user::Fill(form, "edDataDate", "20240506");
+    user::Choose(form, "edFileType", "EXCEL文件");
+    user::Choose(form, "cbUpType", "已上报");
+    EXPECT_EQ(TextOf(form, "cbUpType"), "已上报");
+    user::Click(form, "btnQuery");
+    EXPECT_TRUE(rig.Sent("JRFILQRY", "JRFILQRYX")
+                    .at(0)
+                    .Matches({{"DTADAT", "2024-05-06"}, {"FILTYP", "02"}, {"UPLFLG", "02"}}));
+    EXPECT_THAT(ColumnOf(form, FILES, 0), ElementsAre("b"));
+}
+
+TEST(TJRXFileManageFrm, OpensEmptyAfterAFailedQueryAndViewsOnlyOneCheckedFile)
+{
+    ManualWindows rig;
+    StoreTwoFiles(rig);
+    rig.Bank().Fail({"JRFILQRY"});
+    const TForm& form = rig.Windows.Open(PluginWindow::Files);
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), "查询失败"));
+    EXPECT_THAT(CellsOf(form, FILES), IsEmpty());
+
+    user::Click(form, "btnQuery");
+    user::ClickRow(form, FILES, 0);
+    user::Click(form, "Button1");
+    user::ClickCheckBox(form, FILES, 0);
+    ClickAndWork(form, "Button1", [](TForm& viewer) { EXPECT_EQ(TextOf(viewer, "Memo1"), "\r\n"); });
+    user::ClickCheckBox(form, FILES, 1);
+    user::Click(form, "Button1");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("只能选择一条记录"));
+}
+
+} // namespace
+} // namespace qx
