@@ -15,6 +15,10 @@ class TQXBoundLabel : public TCustomLabel {
     QX_PUBLISH(bool, AutoSize)
     QX_PUBLISH(bool, Transparent)
     QX_PUBLISH(bool, WordWrap)
+    QX_PUBLISH(int, Width)
+    QX_PUBLISH(int, Height)
+    Q_PROPERTY(int Left READ Left)
+    Q_PROPERTY(int Top READ Top)
 
 public:
     explicit TQXBoundLabel(TComponent* owner) : TCustomLabel(owner)

@@ -10,6 +10,7 @@ class TQXDateTimeEdit : public TCustomQXDateTimeEdit {
     QX_PUBLISH(qx::TDateType, DateType)
     QX_PUBLISH(qx::TDatePosition, DatePosition)
     QX_PUBLISH(int, DateSpacing)
+    Q_PROPERTY(qx::TDateFormat DateFormat MEMBER DateFormat)
     QX_PUBLISH(qx::TBitmap, Glyph)
     QX_PUBLISH(int, MaxLength)
 

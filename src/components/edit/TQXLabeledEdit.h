@@ -8,7 +8,6 @@ namespace qx {
 
 class TQXLabeledEdit : public TCustomQXLabeledEdit {
     Q_OBJECT
-    QX_PUBLISH(char, PasswordChar)
     QX_PUBLISH(qx::TQXSpeedButton*, SpeedButton)
 
 public:

@@ -8,6 +8,8 @@ namespace qx {
 class TQXMemo : public TCustomMemo, public TypedInput {
     Q_OBJECT
     QX_PUBLISH_TYPED_INPUT
+    QX_PUBLISH(qx::TAlign, Align)
+    QX_PUBLISH(qx::TFormBorderStyle, BorderStyle)
     QX_PUBLISH(qx::TColor, Color)
     QX_PUBLISH(qx::TFont, Font)
     QX_PUBLISH(bool, ParentFont)

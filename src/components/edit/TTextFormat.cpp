@@ -43,6 +43,13 @@ int Unless(int preset, int current)
 
 } // namespace
 
+void TTextFormat::SetMaxLength(int length)
+{
+    if (std::exchange(FMaxLength, length) != length) {
+        FOwner.SetMaxLength(length);
+    }
+}
+
 void TTextFormat::ApplyPreset(TTextType type)
 {
     CanBeNegative = CanBeNegative && type == ttAny;

@@ -11,9 +11,9 @@ class TTextFormat {
 public:
     explicit TTextFormat(TTextControl& owner) : FOwner(owner) {}
 
-    // 0 is no limit. It is the control's own limit.
-    int MaxLength() const { return FOwner.MaxLength(); }
-    void SetMaxLength(int length) { FOwner.SetMaxLength(length); }
+    // 0 is no limit. A change becomes the control's own limit too.
+    int MaxLength() const { return FMaxLength; }
+    void SetMaxLength(int length);
 
     void ApplyPreset(TTextType type);
 
@@ -29,6 +29,7 @@ public:
 
 private:
     TTextControl& FOwner;
+    int FMaxLength = 0;
 };
 
 } // namespace qx

@@ -17,7 +17,7 @@ TCustomQXCheckComboBox::TCustomQXCheckComboBox(TComponent* owner)
     FButton->SetGlyph(DrawGlyph(GlyphKind::DropDown));
     FButton->OnClick = [this] { ButtonOnClick(); };
     FList->SetVisible(false);
-    FList->SetItemHeight(ROW_HEIGHT);
+    FList->SetItemHeight(ROW_HEIGHT - 1); // the rest goes to the frame, or every list would scroll
     FList->OnExit = [this] { CheckListBoxOnExit(); };
     FList->OnClickCheck = [this] { CheckListBoxOnClickCheck(); };
     TCustomQXLabeledEdit::SetParent(dynamic_cast<TWinControl*>(owner));
@@ -116,9 +116,13 @@ void TCustomQXCheckComboBox::ButtonOnClick()
 {
     ClearInvalidText();
     if (FList) {
+        const bool opening = !FList->Visible();
+        if (FList->Focused()) {
+            SetFocus(); // or it would go with the list
+        }
         MarkFromText();
         SetCheckListBoxPosition();
-        FList->SetVisible(!FList->Visible());
+        FList->SetVisible(opening);
         FList->BringToFront();
     }
 }

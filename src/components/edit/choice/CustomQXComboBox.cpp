@@ -1,9 +1,10 @@
 #include "components/edit/choice/CustomQXComboBox.h"
 
-#include "platform/system/Ascii.h"
-
 namespace qx {
 namespace {
+
+// Escape, Enter, Backspace, Ctrl+C and Ctrl+V.
+constexpr std::string_view EDITING_KEYS = "\x1B\r\b\x03\x16";
 
 int Characters(std::string_view text)
 {
@@ -166,7 +167,8 @@ void TCustomQXComboBox::KeyPress(std::string& character)
     if (ReadOnly()) {
         character.clear();
     }
-    if (character.empty() || IsAsciiControl(character.front()) || Style() == csDropDownList || !FAutoMatch) {
+    if (character.empty() || EDITING_KEYS.find(character) != std::string_view::npos || Style() == csDropDownList ||
+        !FAutoMatch) {
         return;
     }
     const QString candidate = ControlText().Unicode().replace(SelStart(), SelLength(), ToQString(character));

@@ -13,6 +13,8 @@ struct TDateFormat {
     QXString FormatString = "yyyy-mm-dd";
     char DateSeparator = '-';
     char TimeSeparator = ':';
+
+    bool operator==(const TDateFormat&) const = default;
 };
 
 // "yyyymmdd", "hhnnss" or "yyyymmddhhnnss".

@@ -8,6 +8,7 @@ namespace qx {
 
 TCustomMoneyEdit::TCustomMoneyEdit(TComponent* owner) : TCustomQXLabeledEdit(owner), FWords(new TLabel(this))
 {
+    FWords->SetParentFont(false);
     FWords->SetCaption({});
     SetTextType(ttCurrency);
 }

@@ -6,6 +6,18 @@
 #include "platform/ui/desktop/MessageBox.h"
 
 namespace qx {
+namespace {
+
+// A zero stays where no other digit would be left before the point.
+std::string_view WithoutLeadingZeros(std::string_view integer)
+{
+    while (integer.size() > 1 && integer[0] == '0' && integer[1] != '.') {
+        integer.remove_prefix(1);
+    }
+    return integer;
+}
+
+} // namespace
 
 QXString TCustomQXEdit::GetText() const
 {
@@ -25,8 +37,8 @@ void TCustomQXEdit::Check()
     }
     if (TextType() == ttCurrency) {
         SetText(CurrencyToStrF(value, 2));
-    } else if (TextType() == ttInteger && value.size() > 1) {
-        SetText(StrPad(StrTrimLeft(value, '0'), 1, '0', false));
+    } else if (TextType() == ttInteger) {
+        SetText(WithoutLeadingZeros(value));
     }
 }
 

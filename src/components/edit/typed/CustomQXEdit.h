@@ -14,6 +14,7 @@ class TCustomQXEdit : public TCustomEdit, public TypedInput {
     QX_PUBLISH(std::string, Text)
     QX_PUBLISH(qx::TAlignment, Alignment)
     QX_PUBLISH(qx::TColor, Color)
+    QX_PUBLISH(qx::TFormBorderStyle, BorderStyle)
     QX_PUBLISH(bool, AutoSize)
     QX_PUBLISH(bool, MultiLine)
     QX_PUBLISH(bool, ReadOnly)

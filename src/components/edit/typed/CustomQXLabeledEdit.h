@@ -9,6 +9,7 @@ namespace qx {
 class TCustomQXLabeledEdit : public Labeled<TCustomQXEdit> {
     Q_OBJECT
     QX_PUBLISH_LABELS
+    QX_PUBLISH(char, PasswordChar)
 
 public:
     explicit TCustomQXLabeledEdit(TComponent* owner) : Labeled(owner) {}

@@ -67,12 +67,19 @@ protected:
         }
     }
 
+    // Without a list it looks like an edit; the style would leave a blank button.
     void paintEvent(QPaintEvent*) override
     {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        option.subControls.setFlag(QStyle::SC_ComboBoxArrow, HasList);
-        QStylePainter(this).drawComplexControl(QStyle::CC_ComboBox, option);
+        if (HasList) {
+            QStyleOptionComboBox box;
+            initStyleOption(&box);
+            QStylePainter(this).drawComplexControl(QStyle::CC_ComboBox, box);
+        } else {
+            QStyleOptionFrame frame;
+            frame.initFrom(this);
+            frame.lineWidth = 1;
+            QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, frame);
+        }
     }
 };
 
