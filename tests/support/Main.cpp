@@ -13,6 +13,13 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_opt
     return "print_suppressions=0";
 }
 
+// GCC 12's sanitizer misreads the thread-local data of a library that is loaded late, such as the JPEG decoder, and its
+// leak check then crashes.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

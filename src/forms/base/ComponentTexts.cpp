@@ -2,6 +2,7 @@
 
 #include "components/edit/TQXComboBox.h"
 #include "components/edit/TQXRadioGroup.h"
+#include "components/edit/TQXStringGrid.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/ListView.h"
@@ -52,6 +53,10 @@ TStrings& StringsOf(TComponent& component, std::string_view list)
 
 NumberedTexts ColumnCaptionsOf(TComponent& component)
 {
+    if (auto* grid = dynamic_cast<TCustomStringGrid*>(&component)) {
+        return {grid->Columns().Count(),
+                [grid](int index, const TText& caption) { grid->Columns().GetItem(index)->SetCaption(caption); }};
+    }
     TListColumns& columns = dynamic_cast<TCustomListView&>(component).Columns();
     return {columns.Count(), [&columns](int index, const TText& caption) { columns[index]->SetCaption(caption); }};
 }

@@ -4,13 +4,17 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
+#include <QTextEdit>
 
 namespace qx {
 namespace {
 
-QPlainTextEdit& PageOf(const TCustomMemo& memo)
+// Qt's plain and rich pages have the same members but no base that declares them.
+template <typename Action>
+auto WithPage(const TCustomMemo& memo, Action action)
 {
-    return *static_cast<QPlainTextEdit*>(memo.Widget());
+    auto* rich = qobject_cast<QTextEdit*>(memo.Widget());
+    return rich != nullptr ? action(*rich) : action(*static_cast<QPlainTextEdit*>(memo.Widget()));
 }
 
 // The memo's text as lines. A line break at the very end starts no further line.
@@ -48,7 +52,10 @@ public:
     }
 
 private:
-    QTextDocument& Document() const { return *PageOf(FMemo).document(); }
+    QTextDocument& Document() const
+    {
+        return *WithPage(FMemo, [](auto& page) { return page.document(); });
+    }
 
     QTextBlock Line(int index) const
     {
@@ -74,11 +81,15 @@ void TCustomEdit::CreateField()
             Change();
         }
     };
-    if (FMultiLine) {
-        auto* page = Wrap<QPlainTextEdit>();
-        page->document()->setDocumentMargin(2);
+    const auto usePage = [&]<typename Page>(Page* page) {
+        page->document()->setDocumentMargin(PAGE_MARGIN);
         FField = TextField::Over(page);
-        Connect(page, &QPlainTextEdit::textChanged, changed);
+        Connect(page, &Page::textChanged, changed);
+    };
+    if (FMultiLine && FRichText) {
+        usePage(Wrap<QTextEdit>());
+    } else if (FMultiLine) {
+        usePage(Wrap<QPlainTextEdit>());
     } else {
         auto* line = Wrap<QLineEdit>();
         FField = TextField::Over(line);
@@ -168,8 +179,10 @@ bool TCustomEdit::WantsKey(int key) const
     return FMultiLine && key == VK_RETURN;
 }
 
-TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), FLines(std::make_unique<MemoLines>(*this))
+TCustomMemo::TCustomMemo(TComponent* owner, bool richText)
+    : TCustomEdit(owner), FLines(std::make_unique<MemoLines>(*this))
 {
+    FRichText = richText;
     SetMultiLine(true);
     SetScrollBars(ssNone);
     TControl::SetBounds(0, 0, 185, 89);
@@ -177,21 +190,31 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), FLines(std::ma
 
 bool TCustomMemo::WordWrap() const
 {
-    return PageOf(*this).lineWrapMode() != QPlainTextEdit::NoWrap;
+    return WithPage(*this, []<typename Page>(Page& page) { return page.lineWrapMode() != Page::NoWrap; });
 }
 
 void TCustomMemo::SetWordWrap(bool wrap)
 {
-    PageOf(*this).setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    WithPage(*this,
+             [wrap]<typename Page>(Page& page) { page.setLineWrapMode(wrap ? Page::WidgetWidth : Page::NoWrap); });
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle style)
 {
-    const auto policy = [style](TScrollStyle bar) {
-        return style == bar || style == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    FScrollBars = style;
+    const Qt::ScrollBarPolicy shown = FHideScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+    const auto policy = [&](TScrollStyle bar) {
+        return style == bar || style == ssBoth ? shown : Qt::ScrollBarAlwaysOff;
     };
-    PageOf(*this).setHorizontalScrollBarPolicy(policy(ssHorizontal));
-    PageOf(*this).setVerticalScrollBarPolicy(policy(ssVertical));
+    auto* page = static_cast<QAbstractScrollArea*>(Widget());
+    page->setHorizontalScrollBarPolicy(policy(ssHorizontal));
+    page->setVerticalScrollBarPolicy(policy(ssVertical));
+}
+
+void TCustomMemo::SetHideScrollBars(bool hide)
+{
+    FHideScrollBars = hide;
+    SetScrollBars(FScrollBars);
 }
 
 bool TCustomMemo::TypeChar(std::string_view character)

@@ -40,6 +40,11 @@ protected:
     bool TypeChar(std::string_view character) override;
     bool WantsKey(int key) const override;
 
+    static constexpr int PAGE_MARGIN = 2;
+
+    // Whether a field of several lines, made from now on, can show formatted text.
+    bool FRichText = false;
+
 private:
     void CreateField();
     void ApplyLook();
@@ -68,7 +73,7 @@ class TCustomMemo : public TCustomEdit {
     Q_OBJECT
 
 public:
-    explicit TCustomMemo(TComponent* owner);
+    explicit TCustomMemo(TComponent* owner) : TCustomMemo(owner, false) {}
 
     TStrings& Lines() const { return *FLines; }
 
@@ -76,15 +81,22 @@ public:
     void SetWordWrap(bool wrap);
     void SetScrollBars(TScrollStyle style);
 
+    // Whether those scroll bars go while the text fits.
+    void SetHideScrollBars(bool hide);
+
     bool WantReturns = true;
     bool WantTabs = false;
 
 protected:
+    TCustomMemo(TComponent* owner, bool richText);
+
     bool TypeChar(std::string_view character) override;
     bool WantsKey(int key) const override;
 
 private:
     std::unique_ptr<TStrings> FLines;
+    TScrollStyle FScrollBars = ssNone;
+    bool FHideScrollBars = false;
 };
 
 } // namespace qx

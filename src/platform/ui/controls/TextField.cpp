@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace qx {
 namespace {
@@ -38,9 +39,10 @@ private:
     QLineEdit* FWidget;
 };
 
+template <typename Page>
 class PageField : public TextField {
 public:
-    explicit PageField(QPlainTextEdit* widget) : FWidget(widget) {}
+    explicit PageField(Page* widget) : FWidget(widget) {}
 
     QString Text() const override { return FWidget->toPlainText(); }
     void SetText(const QString& text) override { FWidget->setPlainText(text); }
@@ -75,7 +77,7 @@ public:
     void MoveCaretTo(QPoint position) override { FWidget->setTextCursor(FWidget->cursorForPosition(position)); }
 
 private:
-    QPlainTextEdit* FWidget;
+    Page* FWidget;
 };
 
 } // namespace
@@ -87,7 +89,12 @@ std::unique_ptr<TextField> TextField::Over(QLineEdit* widget)
 
 std::unique_ptr<TextField> TextField::Over(QPlainTextEdit* widget)
 {
-    return std::make_unique<PageField>(widget);
+    return std::make_unique<PageField<QPlainTextEdit>>(widget);
+}
+
+std::unique_ptr<TextField> TextField::Over(QTextEdit* widget)
+{
+    return std::make_unique<PageField<QTextEdit>>(widget);
 }
 
 } // namespace qx

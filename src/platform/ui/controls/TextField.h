@@ -1,4 +1,4 @@
-// One face for Qt's two text widgets. Positions count characters, and a line break is one line feed.
+// One face for Qt's text widgets. Positions count characters, and a line break is one line feed.
 #pragma once
 
 #include <QPoint>
@@ -9,6 +9,7 @@
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QTextEdit;
 
 namespace qx {
 
@@ -16,6 +17,7 @@ class TextField {
 public:
     static std::unique_ptr<TextField> Over(QLineEdit* widget);
     static std::unique_ptr<TextField> Over(QPlainTextEdit* widget);
+    static std::unique_ptr<TextField> Over(QTextEdit* widget);
     virtual ~TextField() = default;
 
     virtual QString Text() const = 0;
