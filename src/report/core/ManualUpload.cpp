@@ -98,7 +98,7 @@ bool ManualUpload::FtpSendFile() const
     const FtpResult result = [this] {
         FtpSession session;
         const FtpResult opened = session.Open(ReportSite(FConfig));
-        return opened == FtpResult::Ok ? session.PutFile(FFile.Path, FFile.Name) : opened;
+        return opened == FtpResult::Ok ? PutReportFile(session, FFile) : opened;
     }();
     if (result != FtpResult::Ok) {
         ShowErrorMessage(GetMappedText(TransferFailureText(result)));

@@ -131,7 +131,10 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     const QXString baseName = TypeVersionAndDate(FSubject);
     const QXString name = baseName + SHEET_EXTENSION;
     ReportFile file{.Path = directory + name, .Name = name};
-    if (!IsPlainFileName(name) || !Export(rows, file.Path, onProblem)) {
+    if (IsPlainFileName(name) && Export(rows, file.Path, onProblem)) {
+        file.Workbook = ReadFile(file.Path);
+    }
+    if (!file.Workbook) {
         return BuildFailure::NotWritten;
     }
     QXProperty record = PackageRecord(rows, PackageText(rows));

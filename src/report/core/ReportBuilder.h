@@ -7,6 +7,7 @@
 #include "report/core/MappedExport.h"
 #include "report/core/ReportType.h"
 
+#include <optional>
 #include <variant>
 
 namespace qx {
@@ -27,6 +28,7 @@ struct ReportFile {
     QXString Path;
     QXString Name;
     QXPropertyVector Records;
+    std::optional<std::string> Workbook; // a sheet's bytes: the next sheet of its type and date takes its path
 };
 
 enum class BuildFailure {

@@ -1,6 +1,7 @@
 #include "report/core/Transfer.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
 #include "report/core/ReportKeys.h"
 
 #include <charconv>
@@ -25,6 +26,15 @@ FtpSite ReportSite(const QXProperty& config)
             .User = config.GetValue(config_key::FTP_USER),
             .Password = config.GetValue(config_key::FTP_PASSWORD),
             .Directory = config.GetValue(config_key::FTP_DIRECTORY)};
+}
+
+FtpResult PutReportFile(FtpSession& session, const ReportFile& file)
+{
+    const bool isReplaced = file.Workbook && ReadFile(file.Path) != file.Workbook;
+    if (isReplaced && !WriteFile(file.Path, *file.Workbook)) {
+        return FtpResult::NotStored;
+    }
+    return session.PutFile(file.Path, file.Name);
 }
 
 QXString TransferFailureText(FtpResult result)

@@ -1,6 +1,7 @@
 #include "report/auto/run/AutoUpload.h"
 
 #include "platform/system/Files.h"
+#include "report/core/ManualUpload.h"
 #include "support/WorkbookReader.h"
 #include "support/host/ReportingRig.h"
 
@@ -172,6 +173,31 @@ TEST(AutoUpload, FilesThatWaitedOvernightAreDeliveredWithTheirRowsAndRecords)
                 ElementsAre("2024-05-06", "2024-05-06", "2024-05-07", "2024-05-07"));
     EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
     EXPECT_THAT(Column(runs.Data.Payments("2024-05-06"), "UPLFLG"), ElementsAre("02", "02", "02"));
+}
+
+TEST(AutoUpload, AWaitingWorkbookGoesOutAsItWasBuiltThoughAnotherHasTakenItsName)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "02"}});
+    runs.Ftp.Stop();
+    runs.Run();
+
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    ASSERT_TRUE(byHand.TakeRows({runs.Data.Payments().front()}) && byHand.BuildFile(ReportFormat::Sheet));
+
+    runs.Advance(std::chrono::hours(24));
+    runs.Ftp.Restart();
+    const auto rowsOnServer = [&] {
+        constexpr std::size_t HEAD_ROWS = 2;
+        return ReadWorkbookValues(runs.Ftp.Path("0001_1000_20240506.xlsx")).value().size() - HEAD_ROWS;
+    };
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(Column(runs.Data.Payments("2024-05-06"), "UPLFLG"), ElementsAre("02", "02", "02"));
+    EXPECT_EQ(rowsOnServer(), 3);
+
+    byHand.Send();
+    EXPECT_EQ(rowsOnServer(), 1);
 }
 
 TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndItsTypeIsBuiltAgain)

@@ -203,7 +203,7 @@ AutoUpload::Outcome AutoUpload::TransferReportFiles(const QXProperty& config, st
     }
     Outcome outcome = Outcome::Delivered;
     for (WaitingFile& waiting : FWaitingFiles.TakeAll()) {
-        if (const FtpResult put = session.PutFile(waiting.File.Path, waiting.File.Name); put != FtpResult::Ok) {
+        if (const FtpResult put = PutReportFile(session, waiting.File); put != FtpResult::Ok) {
             log.Failure(TransferFailureText(put));
             outcome = Outcome::PartlyDelivered;
             continue;
