@@ -67,8 +67,10 @@ void DefaultListMenu::InitDefaultPopupMenu()
     FDefaultMenu = new TPopupMenu(&FList);
     FDefaultMenu->SetName("_ListViewDefaultPopupMenu");
     for (const Entry& entry : ENTRIES) {
-        // The menu owns its items so that the list's window outlasts a command that is running.
-        TMenuItem* item = FDefaultMenu->Items()->Add(new TMenuItem(FDefaultMenu, u"-"));
+        // A command has an owner so that the list's window outlasts its running. A separator, whose name may be taken,
+        // has none.
+        TComponent* owner = entry.Command != nullptr ? FDefaultMenu : nullptr;
+        TMenuItem* item = FDefaultMenu->Items()->Add(new TMenuItem(owner, u"-"));
         item->SetName("_ListViewDefaultMenuItem" + IntToString(entry.Number));
         if (entry.Command != nullptr) {
             // The blanks before a key's name line it up only in a font of fixed width; a tab does in any.

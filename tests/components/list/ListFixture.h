@@ -100,7 +100,8 @@ protected:
             if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
                 timer->stop();
                 ++DialogsOpened;
-                std::ignore = QTest::qWaitForWindowActive(dialog);
+                dialog->activateWindow();
+                EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
                 steps(*dialog);
                 if (dialog->ModalResult() == mrNone) {
                     dialog->Close();

@@ -194,6 +194,21 @@ TEST_F(ListInput, DraggingAHeaderEdgeChangesTheWidthWithinItsLimits)
     EXPECT_EQ(View->ColumnAt(160), 1);
 }
 
+TEST_F(ListInput, AnEditedCaptionTakesItsPlaceInASortedList)
+{
+    AddColumns({0});
+    View->SetSortType(stText);
+    AddRows({{"c"}, {"B"}, {"a"}});
+    EXPECT_THAT(Column(0), ElementsAre("a", "B", "c"));
+
+    View->SetReadOnly(false);
+    ClickRow(0);
+    user::Press(Qt::Key_F2);
+    user::Type("z");
+    user::Press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Column(0) == Texts{"B", "c", "z"}; }));
+}
+
 TEST_F(ListInput, TheDefaultMenuOffersWhatTheListAllows)
 {
     const auto entries = [this] {

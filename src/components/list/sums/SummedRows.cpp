@@ -41,12 +41,16 @@ void SummedRows::SetSumBackColor(TColor color)
     }
 }
 
+std::vector<int> SummedRows::SummedColumns() const
+{
+    std::vector<int> columns;
+    std::ranges::transform(StrSplit(FSumColIndexs, ","), std::back_inserter(columns), StrToInteger);
+    return columns;
+}
+
 SumPlan SummedRows::PlanSums() const
 {
-    SumPlan plan{.CountOnly = CountsOnly(), .CountsZero = FSumIfZero};
-    for (const QXString& column : StrSplit(FSumColIndexs, ",")) {
-        plan.Summed.push_back(StrToInteger(column));
-    }
+    SumPlan plan{.Summed = SummedColumns(), .CountOnly = CountsOnly(), .CountsZero = FSumIfZero};
     for (const QXString& column : StrSplit(FSumGroupBy, ",")) {
         if (const std::string_view number = TrimmedView(column); !number.empty()) {
             plan.GroupBy.push_back(StrToInt(number));

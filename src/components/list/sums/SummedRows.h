@@ -53,6 +53,8 @@ public:
 protected:
     explicit SummedRows(TComponent* owner);
 
+    std::vector<int> SummedColumns() const;
+
     // What is summed, and by which groups. Throws Exception for a SumGroupBy that holds anything but numbers.
     virtual SumPlan PlanSums() const;
     virtual bool CountsOnly() const { return FSumColIndexs.empty(); }

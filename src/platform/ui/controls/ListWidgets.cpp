@@ -71,7 +71,7 @@ ReportWidget::ReportWidget(TCustomListView& list) : FList(list)
 void ReportWidget::ShowColumns()
 {
     const int imageHeight = FList.SmallImages() != nullptr ? FList.SmallImages()->Size().height() + 1 : 0;
-    FRowHeight = std::max({FList.RowHeight(), fontMetrics().height(), imageHeight});
+    FRowHeight = std::max({FList.RowHeight(), fontMetrics().height() + 2, imageHeight});
     setHeaderHidden(!FList.ShowColumnHeaders());
     header()->setSectionsClickable(FList.ColumnClick());
     for (int index = 0; index < header()->count(); ++index) {
@@ -150,6 +150,16 @@ void ReportWidget::keyPressEvent(QKeyEvent* event)
     if (event != QKeySequence::Copy) {
         QTreeView::keyPressEvent(event);
     }
+}
+
+// Scrolls first, so that the selection's handlers find the row where it will be. Getting the focus is a MoveNext.
+QModelIndex ReportWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTreeView::moveCursor(action, modifiers);
+    if (action != MoveNext) {
+        scrollTo(target, EnsureVisible);
+    }
+    return target;
 }
 
 // Qt would take a single selection away when its row is clicked with Ctrl.

@@ -22,7 +22,8 @@ QMenu* NewMenu(TMenuItem& item, QWidget* parent)
 
 QAction* NewAction(TMenuItem& item, QWidget& menu)
 {
-    auto* action = new QAction(QPixmap::fromImage(item.Image()), item.CaptionText().Unicode(), &menu);
+    const QString text = item.IsLine() ? QString() : item.CaptionText().Unicode();
+    auto* action = new QAction(QPixmap::fromImage(item.Image()), text, &menu);
     BindAction(*action, item);
     action->setObjectName(item.objectName());
     action->setSeparator(item.IsLine());

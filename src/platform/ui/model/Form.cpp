@@ -149,8 +149,11 @@ void TForm::Centre()
     if (Position == poDesigned) {
         return;
     }
-    const QWidget* mainForm = Position == poMainFormCenter ? Application().MainForm() : nullptr;
-    const QRect around = mainForm != nullptr ? mainForm->geometry() : screen()->availableGeometry();
+    const QWidget* over = Position == poScreenCenter ? nullptr : Application().MainForm();
+    if (Position == poOwnerFormCenter && Owner() != nullptr && Owner()->Object().isWidgetType()) {
+        over = static_cast<QWidget&>(Owner()->Object()).window();
+    }
+    const QRect around = over != nullptr ? over->geometry() : screen()->availableGeometry();
     MoveTo(std::max(around.x() + (around.width() - Width()) / 2, 0),
            std::max(around.y() + (around.height() - Height()) / 2, 0));
 }

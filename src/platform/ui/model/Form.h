@@ -15,7 +15,7 @@ class TMainMenu;
 
 enum TFormBorderStyle : int { bsNone, bsSingle, bsSizeable, bsDialog };
 enum BorderIconFlag { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
-enum TPosition { poDesigned, poScreenCenter, poMainFormCenter };
+enum TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
 enum TCloseAction { caNone, caHide, caFree };
 enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo = 7 };
 
