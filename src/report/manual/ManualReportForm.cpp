@@ -18,8 +18,19 @@ void ManualReportForm::InitControls()
 {
     FillFromParameter(*FStateFilter, "SCUPLFLG");
     FillFromParameter(*FOperationFilter, "SCOPRTYP");
-    FDateEdit->SetText(StrReplace(GetSysProperty(property::ACCOUNTING_DATE), "-", ""));
+    QXStringVector dateParts;
+    SplitText(GetSysProperty(property::ACCOUNTING_DATE), dateParts, "-");
+    FDateEdit->SetText(dateParts.Join(""));
     TakeDataDate();
+}
+
+void ManualReportForm::SplitText(std::string_view text, QXStringVector& parts, std::string_view delimiter)
+{
+    QXStringVector pieces = StrSplit(text, delimiter, true);
+    if (!pieces.empty() && pieces.back().empty()) {
+        pieces.pop_back();
+    }
+    parts.insert(parts.end(), pieces.begin(), pieces.end());
 }
 
 void ManualReportForm::TakeDataDate()
@@ -33,12 +44,17 @@ void ManualReportForm::btnQueryClick()
         return;
     }
     FResultList->Clear();
-    if (!FSubject.Query.Run(*this, FilledFields(*FQueryPanel), *FResultList)) {
-        ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
-    }
+    RunQuery(FilledFields(*FQueryPanel));
     cbSelectAllClick();
     FUpload.RenewPackageId();
     TakeDataDate();
+}
+
+void ManualReportForm::RunQuery(QXProperty filter)
+{
+    if (!FSubject.Query.Run(*this, std::move(filter), *FResultList)) {
+        ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
+    }
 }
 
 void ManualReportForm::btSyncClick()
@@ -69,14 +85,14 @@ void ManualReportForm::cbSelectAllClick()
     }
 }
 
-void ManualReportForm::Upload(ReportFormat format)
+void ManualReportForm::Upload(Builder build)
 {
     if (FBusy || !FUpload.TakeRows(RowsOf(*FResultList, TQXItemState::All))) {
         return;
     }
     SetBusy(true);
     bool started = false;
-    RunOrShowError([&] { started = StartUpload(format); });
+    RunOrShowError([&] { started = StartUpload(build); });
     if (!started) {
         StopTaskClock();
         SetBusy(false);
@@ -84,9 +100,9 @@ void ManualReportForm::Upload(ReportFormat format)
     }
 }
 
-bool ManualReportForm::StartUpload(ReportFormat format)
+bool ManualReportForm::StartUpload(Builder build)
 {
-    if (!FUpload.BuildFile(format)) {
+    if (!build(FUpload)) {
         return false;
     }
     FTaskRanToEnd = false;

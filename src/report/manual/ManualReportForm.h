@@ -17,6 +17,9 @@ class ManualReportForm : public QueryForm {
 public:
     bool CloseQuery() override;
 
+    // Appends every piece that the delimiter ends, empty ones too, and then the rest unless it is empty.
+    static void SplitText(std::string_view text, QXStringVector& parts, std::string_view delimiter);
+
 protected:
     struct Subject {
         DataType Type;
@@ -47,6 +50,12 @@ protected:
     virtual void InitControls();
     virtual void SetButtonsEnabled(bool enabled);
     virtual void btOperaMtClick() = 0;
+    virtual void btUploadXMLClick() = 0;
+    virtual void btUploadExcelClick() = 0;
+
+    // A builder writes the upload's rows to a file. After false there is nothing to send.
+    using Builder = bool (*)(ManualUpload& upload);
+    void Upload(Builder build);
 
     void btnQueryClick();
     QXPropertyVector CheckedRows() const { return RowsOf(*FResultList, TQXItemState::Checked); }
@@ -59,12 +68,12 @@ private:
     void LayOutResultPanel(int listMargin);
     void LayOutButtonPanel(const Layout& layout);
 
+    void RunQuery(QXProperty filter);
     void btSyncClick();
     void cbSelectAllClick();
     void TakeDataDate();
 
-    void Upload(ReportFormat format);
-    bool StartUpload(ReportFormat format);
+    bool StartUpload(Builder build);
     void UploadTask();
     void SetBusy(bool busy);
 

@@ -62,9 +62,9 @@ void ManualReportForm::LayOutButtonPanel(const Layout& layout)
     auto* operation = Add<TButton>("btOperaMt", FButtonPanel, {layout.OperationButtonLeft, 6, 99, 24}, u"操作类型维护");
     operation->OnClick = [this] { btOperaMtClick(); };
     FPackageButton = Add<TButton>("btUploadXML", FButtonPanel, {right - 280, 6, 65, 24}, u"上报XML");
-    FPackageButton->OnClick = [this] { Upload(ReportFormat::Package); };
+    FPackageButton->OnClick = [this] { btUploadXMLClick(); };
     FSheetButton = Add<TButton>("btUploadExcel", FButtonPanel, {right - 192, 6, 75, 24}, layout.SheetButtonCaption);
-    FSheetButton->OnClick = [this] { Upload(ReportFormat::Sheet); };
+    FSheetButton->OnClick = [this] { btUploadExcelClick(); };
     FExitButton = AddGlyphButton(*FButtonPanel, "btnExit", {right - 95, 6, 75, 24}, u"退出", GlyphKind::Cancel);
     FExitButton->OnClick = [this] { btnExitClick(); };
 

@@ -15,8 +15,13 @@ protected:
     void InitControls() override;
     void SetButtonsEnabled(bool enabled) override;
     void btOperaMtClick() override;
+    void btUploadXMLClick() override { Upload(BuildLargePaymentXml); }
+    void btUploadExcelClick() override { Upload(BuildLargePaymentExcel); }
 
 private:
+    static bool BuildLargePaymentXml(ManualUpload& upload) { return upload.BuildFile(ReportFormat::Package); }
+    static bool BuildLargePaymentExcel(ManualUpload& upload) { return upload.BuildFile(ReportFormat::Sheet); }
+
     void btnNotUploadClick();
     void btShowDetail();
 

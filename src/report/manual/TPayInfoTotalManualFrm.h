@@ -13,6 +13,12 @@ public:
 
 protected:
     void btOperaMtClick() override;
+    void btUploadXMLClick() override { Upload(BuildDailyTotalXml); }
+    void btUploadExcelClick() override { Upload(BuildDailyTotalExcel); }
+
+private:
+    static bool BuildDailyTotalXml(ManualUpload& upload) { return upload.BuildFile(ReportFormat::Package); }
+    static bool BuildDailyTotalExcel(ManualUpload& upload) { return upload.BuildFile(ReportFormat::Sheet); }
 };
 
 } // namespace qx

@@ -92,6 +92,17 @@ TEST(ManualReportForm, TabGoesThroughFiltersListAndButtons)
     }
 }
 
+TEST(ManualReportForm, TheListGrowsWithTheWindowAndTheButtonsKeepToItsCorner)
+{
+    ManualWindows rig;
+    TForm& form = rig.Windows.Open(PluginWindow::LargePayments);
+    const QSize list = Find(form, RESULTS).size();
+    const QPoint exit = Find(form, "btnExit").mapTo(&form, QPoint());
+    form.SetClientSize(form.ClientWidth() + 100, form.ClientHeight() + 50);
+    EXPECT_EQ(Find(form, RESULTS).size(), list + QSize(100, 50));
+    EXPECT_EQ(Find(form, "btnExit").mapTo(&form, QPoint()), exit + QPoint(100, 50));
+}
+
 TEST(ManualReportForm, ABadDateSendsNothingAndKeepsTheList)
 {
     ManualWindows rig;
