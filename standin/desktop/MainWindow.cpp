@@ -2,6 +2,7 @@
 
 #include "common/Translation.h"
 #include "components/edit/Msgpool.h"
+#include "components/shell/ShortCutRecord.h"
 #include "forms/base/TBaseTemplateFrm.h"
 #include "host/HostServices.h"
 #include "host/Services.h"
@@ -95,6 +96,7 @@ void MainWindow::Construct()
     ShowLogin();
     LoadStartMenu();
     AddOwnEntries();
+    RenewShortCuts();
     FShortCuts->ShowShortCuts();
 }
 
@@ -125,6 +127,25 @@ void MainWindow::AddOwnEntries()
     add("Exit", GetCodeText(EXIT_TEXT), GlyphKind::Cancel, [this] { Close(); });
     FShortCuts->SetPopupMenu(menu);
     FStartMenu->AddMenu(menu);
+}
+
+// The file holds captions in the language and code page of the start that saved them.
+void MainWindow::RenewShortCuts()
+{
+    QXPropertyVector stored;
+    FShortCuts->GetShortCuts(stored);
+    stored = stored.Select({{shortcut::USED, shortcut::IN_USE}});
+    QXPropertyVector renewed;
+    for (const QXProperty& record : stored) {
+        const TMenuItem* entry = FStartMenu->GetMenuItemByName(record.ValueView(shortcut::MENU_NAME), false);
+        renewed.push_back(entry != nullptr ? shortcut::RecordFor(*entry) : record);
+    }
+    if (renewed != stored) {
+        FShortCuts->ClearShortCuts();
+        for (const QXProperty& record : renewed) {
+            FShortCuts->AddShortCut(record);
+        }
+    }
 }
 
 void MainWindow::ShowLogin()

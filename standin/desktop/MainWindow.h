@@ -33,6 +33,7 @@ protected:
 private:
     void LoadStartMenu();
     void AddOwnEntries();
+    void RenewShortCuts();
     void ShowLogin();
 
     Host& FHost;

@@ -33,6 +33,24 @@ TEST(MainWindow, ListsTheWindowsThatReportThemselvesAndClosesThemWithItself)
     EXPECT_TRUE(window->CloseQuery());
 }
 
+TEST(MainWindow, AShortcutOutlastsARestartInAnotherLanguage)
+{
+    const TempDir home;
+    const ScopedCodePage codePage(CODE_PAGE_GBK);
+    const ScriptedBoxes boxes;
+    {
+        Host first(home.Native(), SIMPLIFIED_CHINESE);
+        ASSERT_TRUE(first.Start());
+        TQXShortCutView(nullptr).AddShortCut({{"MENUNAME", "SC0000111"}, {"CAPTION", "数据上报配置"_gbk}});
+    }
+    Host second(home.Native(), TRADITIONAL_CHINESE);
+    ASSERT_TRUE(second.Start());
+    const auto window = CreateForm<MainWindow>(nullptr, second);
+    const TListItems& icons = window->findChild<TQXShortCutView*>()->Items();
+    ASSERT_EQ(icons.Count(), 1);
+    EXPECT_EQ(AnsiToUtf8(icons[0]->Caption()), "數據上報配置");
+}
+
 TEST(MainWindow, LoadsNothingForAUserWithoutGrants)
 {
     StandInHost host;

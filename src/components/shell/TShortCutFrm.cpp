@@ -11,18 +11,6 @@ namespace {
 // The tree's images are the root's, then those of the menu.
 constexpr int FIRST_MENU_IMAGE = 1;
 
-// The caption without its first part in brackets, which holds the accelerator.
-QXString EntryCaption(const TMenuItem& item)
-{
-    std::string caption = item.Caption();
-    const std::size_t open = FindChar(caption, "[");
-    const std::size_t close = open == std::string::npos ? open : FindChar(caption, "]", open);
-    if (close != std::string::npos) {
-        caption.erase(open, close - open + 1);
-    }
-    return caption;
-}
-
 } // namespace
 
 QString TShortCutFrm::Pooled(std::string_view code) const
@@ -61,11 +49,9 @@ void TShortCutFrm::AddMenuBranch(const TMenuItem& parent, TQXTreeNode* parentNod
         if (item->IsLine() || !item->Visible()) {
             continue;
         }
-        const QXString caption = EntryCaption(*item);
-        QXProperty display{{NODE_NAME, caption}, {NODE_IMAGE_INDEX, IntToString(item->ImageIndex + FIRST_MENU_IMAGE)}};
-        const QXProperty content{{shortcut::CAPTION, caption},
-                                 {shortcut::MENU_NAME, item->Name()},
-                                 {shortcut::IMAGE_INDEX, IntToString(item->ImageIndex)}};
+        const QXProperty content = shortcut::RecordFor(*item);
+        QXProperty display{{NODE_NAME, content.GetValue(shortcut::CAPTION)},
+                           {NODE_IMAGE_INDEX, IntToString(item->ImageIndex + FIRST_MENU_IMAGE)}};
         AddMenuBranch(*item, FMenuTree->AddChildNode(parentNode, display, content));
     }
 }
