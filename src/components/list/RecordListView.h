@@ -80,7 +80,7 @@ public:
     QXString ToString(TQXItemState state, std::string_view columnSeparator, std::string_view rowSeparator, bool header,
                       bool csv) const;
     void ExportToClipboard(TQXItemState state) const;
-    void ToPrint(TQXItemState state) const;
+    void ToPrint(TQXItemState state);
 
     // Asks for a name, saves text or a workbook by its extension, and tells the user the outcome.
     void ToFile(TQXItemState state) const;

@@ -32,11 +32,12 @@ void RecordListView::ExportToClipboard(TQXItemState state) const
     }
 }
 
-void RecordListView::ToPrint(TQXItemState state) const
+void RecordListView::ToPrint(TQXItemState state)
 {
     if (IsBlank()) {
         return;
     }
+    Update(); // so that the foot's totals are those of these rows
     try {
         PrintTable(*this, state, std::bind_front(&RecordListView::PrintKeyOf, this), PrintFoot(state));
     } catch (const Exception& error) {

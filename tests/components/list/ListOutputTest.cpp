@@ -118,6 +118,10 @@ TEST_F(ListOutput, PrintsCellsAsShownInColumnOrderWithTheSumsOnRequest)
     EXPECT_THAT(all, Not(HasSubstr("共 2 笔")));
     View->SetPrintSumInf(true);
     EXPECT_THAT(Print(Qt::Key_P), HasSubstr("共 2 笔   C: (2 / 1,234.50)"));
+    View->Add(QXStringVector{"", "", "1"}, Keys);
+    View->ToPrint(TQXItemState::All);
+    EXPECT_THAT(TakePrintPreview(), testing::Contains("共 3 笔   C: (3 / 1,235.50)"));
+    user::Open(*Form);
     View->CheckItem(1, true, true);
     EXPECT_THAT(Print(Qt::Key_O), testing::AllOf(HasSubstr("L|short|"), Not(HasSubstr("笔"))));
 }
