@@ -24,6 +24,7 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 lint: packages
+	scripts/check-includes
 	cmake --preset lint
 	run-clang-tidy -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(src|standin)/'
 

@@ -85,15 +85,14 @@ int TDLLWrapper::LoadDLLs(const char* appName)
     if (appName == nullptr) {
         throw TException("appName is NULL at TDLLWrapper::LoadDLLs.");
     }
-    QXProperty values;
-    if (!GetRegValues(HKEY_LOCAL_MACHINE, ApplicationKey(appName), values)) {
+    const std::optional<QXString> installPath = ReadInstallPath(appName);
+    if (!installPath) {
         throw TException("can't read registry at TDLLWrapper::LoadDLLs.");
     }
-    const QXString installPath = values.GetValue(INSTALL_PATH_VALUE);
-    if (installPath.empty()) {
+    if (installPath->empty()) {
         throw TException("registry is not valid at TDLLWrapper::LoadDLLs.");
     }
-    return LoadDLL((installPath + "Bin\\ldb.dll").c_str());
+    return LoadDLL((*installPath + "Bin\\ldb.dll").c_str());
 }
 
 int TDLLWrapper::LoadDLL(const char* fileName)

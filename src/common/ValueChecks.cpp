@@ -1,6 +1,7 @@
 #include "common/ValueChecks.h"
 
 #include "common/Predicates.h"
+#include "common/SecurityHelpers.h"
 #include "convert/Amounts.h"
 #include "convert/DecimalText.h"
 #include "convert/WordTables.h"
@@ -67,13 +68,6 @@ bool IsAlphanumericOr(std::string_view text, std::string_view extraChars)
         text, [extraChars](char c) { return IsAsciiDigit(c) || IsAsciiLetter(c) || IsExtraChar(c, extraChars); });
 }
 
-// Whether each byte is the one before it plus the step.
-bool IsRun(std::string_view text, int step)
-{
-    return std::ranges::adjacent_find(text, [step](char left, char right) { return right - left != step; }) ==
-           text.end();
-}
-
 bool HasNameAndDomain(std::string_view address)
 {
     const std::size_t at = address.find('@');
@@ -111,10 +105,7 @@ bool CheckAccountNo(std::string_view text, std::string& code)
 
 bool CheckDate(std::string_view text, std::string& code)
 {
-    if (!Require(text.size() == DATE_LENGTH && IsAllDigit(text), BAD_DATE, code)) {
-        return false;
-    }
-    const QXDateTime date(text, /*separated=*/false, /*dateOnly=*/true);
+    const QXDateTime date(text, /*separated=*/false, /*dateOnly=*/true); // all zeros unless it is eight digits
     return Require(IsValidDate(date.Year, date.Month, date.Day), BAD_DATE, code);
 }
 
@@ -132,7 +123,7 @@ bool CheckDateTime(std::string_view text, std::string& code)
 bool CheckPassword(std::string_view text, std::string& code)
 {
     return Require(text.size() >= SHORTEST_PASSWORD && IsAllDigit(text), MALFORMED_PASSWORD, code) &&
-           Require(!IsRun(text, 0) && !IsRun(text, 1) && !IsRun(text, -1), GUESSABLE_PASSWORD, code);
+           Require(!IsSimplePasswd(text), GUESSABLE_PASSWORD, code);
 }
 
 bool CheckMobilePhone(std::string_view text, std::string& code)

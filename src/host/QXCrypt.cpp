@@ -1,5 +1,6 @@
 #include "host/QXCrypt.h"
 
+#include "host/EncipheredFiles.h"
 #include "host/LibraryBuffers.h"
 #include "host/ServiceSlot.h"
 #include "host/abi/CipherLibrary.h"
@@ -13,10 +14,8 @@ class QXCrypt {
 public:
     explicit QXCrypt(ModuleHandle library)
         : Init(FindFunction<cipher::Init>(library, cipher::INIT)),
-          ReadFile(FindFunction<cipher::ReadFile>(library, cipher::READ_FILE)),
           WriteFile(FindFunction<cipher::WriteFile>(library, cipher::WRITE_FILE)),
-          ReleaseBuffer(FindFunction<cipher::ReleaseBuffer>(library, cipher::RELEASE_BUFFER)),
-          AdoptThread(FindFunction<cipher::AdoptThread>(library, cipher::ADOPT_THREAD))
+          AdoptThread(FindFunction<cipher::AdoptThread>(library, cipher::ADOPT_THREAD)), Files(library)
     {
         if (!HasFunctions(library, cipher::REQUIRED_ORDINALS)) {
             throw TException("BLCPT01");
@@ -24,10 +23,9 @@ public:
     }
 
     cipher::Init* const Init;
-    cipher::ReadFile* const ReadFile;
     cipher::WriteFile* const WriteFile;
-    cipher::ReleaseBuffer* const ReleaseBuffer;
     cipher::AdoptThread* const AdoptThread;
+    const EncipheredFiles Files;
 };
 
 ServiceSlot<QXCrypt> wrapper("QXCrypt");
@@ -50,21 +48,12 @@ void InitCryptThreadData(std::uint32_t threadId)
 
 bool ReadEncryptFile(const QXString& fileName, QXString& text)
 {
-    ReturnedBuffer buffer(wrapper.Get().ReleaseBuffer);
-    if (!abi::IsTrue(wrapper.Get().ReadFile(fileName.c_str(), &buffer.Data, &buffer.Length))) {
-        buffer.Data = nullptr; // a failed call hands nothing over
-        return false;
-    }
-    text = buffer.Bytes();
-    return true;
+    return wrapper.Get().Files.Read(fileName, text);
 }
 
 bool LoadEncryptIniPlusFile(const QXString& fileName, QXIniPlus& recordSet)
 {
-    QXString text;
-    const bool read = ReadEncryptFile(fileName, text);
-    recordSet.FromString(text);
-    return read;
+    return wrapper.Get().Files.ReadSections(fileName, recordSet);
 }
 
 int WriteEncryptFile(const QXString& fileName, const QXString& text)

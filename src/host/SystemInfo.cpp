@@ -36,6 +36,15 @@ QXString ApplicationKey(std::string_view appName)
     return "SOFTWARE\\KRV\\" + std::string(appName) + "\\Application";
 }
 
+std::optional<QXString> ReadInstallPath(std::string_view appName)
+{
+    QXProperty values;
+    if (!GetRegValues(HKEY_LOCAL_MACHINE, ApplicationKey(appName), values)) {
+        return std::nullopt;
+    }
+    return values.GetValue(INSTALL_PATH_VALUE);
+}
+
 int GetOSVersion()
 {
     const std::optional<SystemVersion> version = GetSystemVersion();

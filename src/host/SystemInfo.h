@@ -15,6 +15,9 @@ bool GetRegValues(RegistryRoot root, std::string_view key, QXProperty& values);
 QXString ApplicationKey(std::string_view appName);
 inline constexpr char INSTALL_PATH_VALUE[] = "InstallPath";
 
+// Nothing when that key cannot be read, and the empty text when it lacks the value.
+std::optional<QXString> ReadInstallPath(std::string_view appName);
+
 // 510 for version 5.1 and so on; -1 when unknown.
 int GetOSVersion();
 int OSVersionCode(const SystemVersion& version);

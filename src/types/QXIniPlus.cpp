@@ -84,8 +84,8 @@ void QXIniPlus::AppendSection(const QXString& section, QXPropertyVector records)
 
 void QXIniPlus::Merge(QXIniPlus other)
 {
-    for (auto& [name, records] : other) {
-        AppendSection(name, std::move(records));
+    for (value_type& section : other) {
+        AppendSection(section.first, std::move(section.second));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system/Files.h"
 #include "support/ScriptedBoxes.h"
 #include "support/TempDir.h"
+#include "support/host/StandInHost.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ TEST(SystemHelpersTest, AChosenFolderEndsInOneSeparator)
         EXPECT_TRUE(GetDirectory(nullptr, folder, "Title"));
         EXPECT_EQ(folder, expected);
     }
+}
+
+TEST(SystemHelpersTest, ABrowserIsGivenItsFolderOnlyOnceItIsReady)
+{
+    RecordingWindow browser;
+    SetSelProc(browser.Handle(), 2, 0, 42);
+    SetSelProc(browser.Handle(), 1, 0, 42);
+    ASSERT_EQ(browser.Received.size(), 1U);
+    const TMessage& sent = browser.Received.front();
+    EXPECT_EQ(std::tuple(sent.Msg, sent.WParam, sent.LParam), std::tuple(1126, 1, 42));
 }
 
 TEST(SystemHelpersTest, TheLastErrorFollowsAFullWidthColon)

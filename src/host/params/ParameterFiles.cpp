@@ -40,9 +40,7 @@ constexpr std::size_t CAPTION_FIELD = 1;
 
 QXString ParameterFolder()
 {
-    QXProperty installation;
-    GetRegValues(HKEY_LOCAL_MACHINE, ApplicationKey(GetSysProperty(property::APP_NAME)), installation);
-    return installation.GetValue(INSTALL_PATH_VALUE) + "SysProp\\";
+    return ReadInstallPath(GetSysProperty(property::APP_NAME)).value_or("") + "SysProp\\";
 }
 
 QXString WithMappedCaptions(std::string_view value)
@@ -76,7 +74,9 @@ void LoadParameterFiles(const EncipheredFiles& files)
         MapFields(set, StrSplit(file.ShownFields, ","));
         SetSysIniPlus(file.StoreKey, set);
     }
-    SetSysProperty(STORE_FILE_MANAGE, FileManageText(files.Read(folder + FILE_MANAGE_FILE).value_or("")));
+    std::string deciphered;
+    files.Read(folder + FILE_MANAGE_FILE, deciphered);
+    SetSysProperty(STORE_FILE_MANAGE, FileManageText(deciphered));
 }
 
 void ClearStoredParameters()

@@ -1,7 +1,7 @@
 // Brings the installation's eight enciphered parameter files into the host's store.
 #pragma once
 
-#include "host/params/EncipheredFiles.h"
+#include "host/EncipheredFiles.h"
 #include "types/QXIniPlus.h"
 
 namespace qx {

@@ -37,21 +37,16 @@ bool TSysProperty::LoadWithKey() const
 
 bool TSysProperty::LoadEncryptStream(const std::string& fileName, std::string& text) const
 {
-    const std::optional<std::string> deciphered = FFiles.Read(fileName);
-    if (deciphered) {
-        text = *deciphered;
-    }
-    return deciphered.has_value();
+    return FFiles.Read(fileName, text);
 }
 
 bool TSysProperty::LoadEncryptProp(const std::string& fileName, QXProperty& record) const
 {
+    std::string text;
+    const bool read = FFiles.Read(fileName, text);
     record.clear();
-    const std::optional<std::string> text = FFiles.Read(fileName);
-    if (text) {
-        record.FromString(*text, LINE_BREAK);
-    }
-    return text.has_value();
+    record.FromString(text, LINE_BREAK);
+    return read;
 }
 
 bool TSysProperty::LoadEncryptIni(const std::string& fileName, QXIni& sections) const

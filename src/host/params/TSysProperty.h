@@ -6,7 +6,7 @@
 // Whatever is not found gives the empty text or no records.
 #pragma once
 
-#include "host/params/EncipheredFiles.h"
+#include "host/EncipheredFiles.h"
 #include "host/params/QXIni.h"
 #include "types/Export.h"
 #include "types/QXIniPlus.h"

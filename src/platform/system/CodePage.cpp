@@ -148,7 +148,7 @@ public:
         for (const char16_t unit : units) {
             if (unit < 0x80) {
                 *out++ = static_cast<char>(unit);
-            } else if (const BytePair bytes = BytesOf(unit); bytes != BytePair()) {
+            } else if (const BytePair bytes = BytesOf(unit); bytes != NO_BYTES) {
                 out = std::ranges::copy(bytes, out).out;
             } else {
                 return std::nullopt;
@@ -159,6 +159,7 @@ public:
 
 private:
     using BytePair = std::array<char, 2>;
+    static constexpr BytePair NO_BYTES{};
 
     char16_t UnitOf(BytePair bytes)
     {
@@ -174,10 +175,10 @@ private:
     BytePair BytesOf(char16_t unit)
     {
         BytePair& bytes = FBytes[unit];
-        if (bytes == BytePair()) {
+        if (bytes == NO_BYTES) {
             const auto text =
                 Convert<std::string>(std::u16string_view(&unit, 1), CODE_PAGE_UTF16, FCodePage, OnBadInput::Fail);
-            bytes = text && text->size() == 2 ? BytePair{text->front(), text->back()} : BytePair();
+            bytes = text && text->size() == 2 ? BytePair{text->front(), text->back()} : NO_BYTES;
         }
         return bytes;
     }

@@ -25,11 +25,11 @@ bool ReportDirectory(QXString& path)
 QXString InstallDataDirectory()
 {
     const std::string executable = ExtractFileName(ExecutablePath());
-    QXProperty values;
-    if (!GetRegValues(HKEY_LOCAL_MACHINE, ApplicationKey(executable.substr(0, executable.find('.'))), values)) {
+    const std::optional<QXString> installPath = ReadInstallPath(executable.substr(0, executable.find('.')));
+    if (!installPath) {
         throw TException(TranslateText("DCCMN01", false));
     }
-    QXString path = values.GetValue(INSTALL_PATH_VALUE) + "BankData\\";
+    QXString path = *installPath + "BankData\\";
     ForceDirectories(path);
     return path;
 }

@@ -5,6 +5,8 @@
 #include "report/core/ExcelWriteTable.h"
 #include "types/QXStringVector2D.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 

@@ -1,9 +1,10 @@
+#include "common/TDLLWrapper.h"
 #include "host/output/PrintListReport.h"
 #include "host/output/TQXPrint.h"
 #include "support/FakeClock.h"
 #include "support/host/StandInHost.h"
+#include "support/host/TestLibraries.h"
 #include "types/QXDateTime.h"
-#include "types/TException.h"
 
 #include <gmock/gmock.h>
 
@@ -39,11 +40,26 @@ TEST(PrintListReport, StampsEvenAnEmptyListWithALabelThatIsMappedOnce)
     EXPECT_THAT(PreviewText(), AllOf(HasSubstr("列印時間"), HasSubstr(GetSysDateTimeText()), Not(HasSubstr("First"))));
 }
 
-TEST(TQXPrint, RefusesALibraryWithoutThePrintFunctions)
+TEST(PrintListReport, ABarInTheLabelDoesNotDisplaceTheTime)
+{
+    const FakeClock clock({2024, 5, 6, 9, 30});
+    const StandInHost host;
+    TDLLWrapper::LoadDLL(ScriptedLibraryPath().c_str());
+    ScriptOf(LoadLibrary(ScriptedLibraryPath())).Reply = "Date|time";
+    PrintListReport({}, "", "list", "Title", "");
+    EXPECT_THAT(PreviewText(), AllOf(HasSubstr("Date|time"), HasSubstr("2024/5/6 09:30")));
+}
+
+TEST(TQXPrint, DoesWithoutPrintButNotWithoutSetup)
 {
     const StandInHost host;
-    EXPECT_THAT([] { TQXPrint(GetSysPropertyPtr(property::CIPHER_LIBRARY), "app"); },
-                testing::Throws<TException>(testing::Field(&TException::Message, "BLPRT01")));
+    const auto failureWithout = [&host](const std::string& function) {
+        const std::string copy = host.Home.Path(function + "\\print.dll");
+        CopyWithout(host.Home.Path("Bin\\print.dll"), function, copy);
+        return FailureOf([&copy] { TQXPrint(LoadLibrary(copy), "app"); });
+    };
+    EXPECT_EQ(failureWithout("Print"), "no failure");
+    EXPECT_EQ(failureWithout("Setup"), "BLPRT01");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/system/Library.h"
 #include "types/QXIniAncestor.h"
 
-#include <optional>
 #include <string>
 
 namespace qx {
@@ -16,16 +15,17 @@ public:
     explicit EncipheredFiles(ModuleHandle cipherLibrary);
     bool IsBound() const { return FReadFile != nullptr && FReleaseBuffer != nullptr; }
 
-    // Nothing when the file cannot be read or deciphered.
-    std::optional<std::string> Read(const std::string& fileName) const;
+    // False, with the text as it was, when the file cannot be read or deciphered.
+    bool Read(const std::string& fileName, std::string& text) const;
 
     // A failure leaves no sections.
     template <typename Section>
     bool ReadSections(const std::string& fileName, QXIniAncestor<Section>& sections) const
     {
-        const std::optional<std::string> text = Read(fileName);
-        sections.FromString(text.value_or(""));
-        return text.has_value();
+        std::string text;
+        const bool read = Read(fileName, text);
+        sections.FromString(text);
+        return read;
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "host/params/EncipheredFiles.h"
+#include "host/EncipheredFiles.h"
 
 #include "host/LibraryBuffers.h"
 
@@ -12,14 +12,15 @@ EncipheredFiles::EncipheredFiles(ModuleHandle cipherLibrary)
 {
 }
 
-std::optional<std::string> EncipheredFiles::Read(const std::string& fileName) const
+bool EncipheredFiles::Read(const std::string& fileName, std::string& text) const
 {
     ReturnedBuffer buffer(FReleaseBuffer);
     if (!abi::IsTrue(FReadFile(fileName.c_str(), &buffer.Data, &buffer.Length))) {
         buffer.Data = nullptr; // a failed call hands nothing over
-        return std::nullopt;
+        return false;
     }
-    return std::string(buffer.Bytes());
+    text = buffer.Bytes();
+    return true;
 }
 
 } // namespace qx
