@@ -2,12 +2,12 @@
 #pragma once
 
 #include "common/TextType.h"
+#include "components/edit/typed/InputLimits.h"
 #include "platform/ui/controls/TextControl.h"
-#include "types/QXString.h"
 
 namespace qx {
 
-class TTextFormat {
+class TTextFormat : public InputLimits {
 public:
     explicit TTextFormat(TTextControl& owner) : FOwner(owner) {}
 
@@ -18,14 +18,6 @@ public:
     void ApplyPreset(TTextType type);
 
     int MinLength = 0; // for the form's check; the control does not test it
-    int IntLength = 0;
-    int DecLength = 0;
-    bool CanBeNegative = false;
-    bool ContainsLetter = false;
-    bool ContainsNumber = false;
-    bool ContainsChinese = false;
-    bool ContainsExtraChar = false;
-    QXString ExtraChar;
 
 private:
     TTextControl& FOwner;

@@ -9,31 +9,6 @@
 namespace qx {
 namespace {
 
-struct NumberShape {
-    explicit NumberShape(std::string_view text)
-        : Negative(text.starts_with('-')), Point(static_cast<int>(std::min(text.find('.'), text.size()))),
-          HasPoint(Point < std::ssize(text)), IntegerDigits(Point - (Negative ? 1 : 0)),
-          DecimalDigits(HasPoint ? static_cast<int>(text.size()) - Point - 1 : 0)
-    {
-    }
-
-    bool Fits(const TColumnFormat& format) const
-    {
-        return IntegerDigits <= format.IntLength && DecimalDigits <= format.DecLength;
-    }
-
-    bool Negative;
-    int Point; // the text's length when it has none
-    bool HasPoint;
-    int IntegerDigits;
-    int DecimalDigits;
-};
-
-bool IsControlCode(int code)
-{
-    return code > 0 && code < ' ';
-}
-
 bool IsFloatText(std::string_view text)
 {
     if (text.starts_with('+') && !text.starts_with("+-")) {
@@ -46,14 +21,14 @@ bool IsFloatText(std::string_view text)
 
 } // namespace
 
-bool CellRules::AcceptsKey(int code, const CellEditor& editor) const
+bool CellRules::AcceptsKey(int code, const EditedText& editor) const
 {
     if (FFormat.MaxLength != 0 && editor.SelLength == 0 && std::ssize(editor.Text) >= FFormat.MaxLength) {
         // The limit has never bound blanks and Chinese characters.
         return IsControlCode(code) || code == ' ' || IsChineseChar(code);
     }
     if (IsNumeric()) {
-        return (FType != ttInteger || code != '.') && CheckNumber(code, editor);
+        return FType == ttInteger ? CheckInteger(code, editor) : CheckNumber(code, editor);
     }
     return CheckCharacter(code);
 }
@@ -61,7 +36,7 @@ bool CellRules::AcceptsKey(int code, const CellEditor& editor) const
 bool CellRules::CheckAllType(std::string_view text) const
 {
     if (IsNumeric()) {
-        return CheckNumber(text);
+        return FType == ttInteger ? CheckInteger(text) : CheckNumber(text);
     }
     for (std::size_t position = 0; position < text.size(); position += CharLength(text, position)) {
         if (!CheckCharacter(static_cast<unsigned char>(text[position]))) {
@@ -81,29 +56,28 @@ bool CellRules::CheckCharacter(int code) const
     switch (FType) {
     case ttString:
     case ttCltnbr:
-    case ttEmail:
         return CheckString(code);
+    case ttEmail:
+        return CheckEMail(code);
     case ttAccountNo:
         return CheckAccountNo(code);
     case ttDateTime:
     case ttDate:
     case ttTime:
+        return CheckDateTime(code);
     case ttTelephone:
     case ttMobilePhone:
+        return CheckPhone(code);
     case ttPassword:
-        return IsControlCode(code) || IsDigitChar(code);
+        return CheckPassword(code);
     default:
         return true;
     }
 }
 
-bool CellRules::CheckString(int code) const
+bool CellRules::CheckDateTime(int code)
 {
-    if (IsChineseChar(code)) {
-        return FFormat.ContainsChinese;
-    }
-    return CheckAccountNo(code) ||
-           (FFormat.ContainsExtraChar && IsExtraChar(static_cast<char>(code), FFormat.ExtraChar));
+    return IsControlCode(code) || IsDigitChar(code);
 }
 
 bool CellRules::CheckAccountNo(int code) const
@@ -112,30 +86,21 @@ bool CellRules::CheckAccountNo(int code) const
            (FFormat.ContainsLetter && IsLetterChar(code));
 }
 
-bool CellRules::CheckNumber(int code, const CellEditor& editor) const
+bool CellRules::Fits(const NumberShape& number) const
 {
-    const NumberShape number(editor.Text);
-    if (IsControlCode(code) || !number.Fits(FFormat)) {
-        return IsControlCode(code);
-    }
-    const bool replaces = editor.SelLength > 0;
-    const bool beforeSign = number.Negative && editor.SelStart == 0 && !replaces;
-    if (IsDigitChar(code)) {
-        const bool hasRoom = editor.SelStart <= number.Point ? number.IntegerDigits < FFormat.IntLength
-                                                             : number.DecimalDigits < FFormat.DecLength;
-        return !beforeSign && (hasRoom || replaces);
-    }
-    if (code == '.') {
-        return !beforeSign && !number.HasPoint;
-    }
-    return code == '-' && FFormat.CanBeNegative && (!number.Negative || (editor.SelStart == 0 && replaces));
+    return number.IntegerDigits <= FFormat.IntLength && number.DecimalDigits <= FFormat.DecLength;
+}
+
+// A text that is too long already can only be shortened.
+bool CellRules::CheckNumber(int code, const EditedText& editor) const
+{
+    return Fits(NumberShape(editor.Text)) ? FFormat.AllowsInNumber(code, editor) : IsControlCode(code);
 }
 
 bool CellRules::CheckNumber(std::string_view text) const
 {
     const NumberShape number(text);
-    return IsFloatText(text) && number.Fits(FFormat) && (FFormat.CanBeNegative || !number.Negative) &&
-           (FType != ttInteger || !number.HasPoint);
+    return IsFloatText(text) && Fits(number) && (FFormat.CanBeNegative || !number.Negative);
 }
 
 } // namespace qx

@@ -5,29 +5,31 @@
 
 namespace qx {
 
-// The cell as it is being edited. Positions are in characters.
-struct CellEditor {
-    std::string Text;
-    int SelStart = 0;
-    int SelLength = 0;
-};
-
 class CellRules {
 public:
     explicit CellRules(const TQXGridColumn& column) : FType(column.TextType()), FFormat(column.TextFormat) {}
 
     // Whether a character may be typed. It is judged by its first byte, 0 to 255; control characters always may.
-    bool AcceptsKey(int code, const CellEditor& editor) const;
+    bool AcceptsKey(int code, const EditedText& editor) const;
 
     // Whether a whole text has the characters and the digits that the column's type and format allow.
     bool CheckAllType(std::string_view text) const;
 
+    // The tests that those two choose from by the column's type.
+    bool CheckString(int code) const { return FFormat.AllowsInText(code); }
+    bool CheckEMail(int code) const { return CheckString(code); }
+    bool CheckAccountNo(int code) const;
+    static bool CheckDateTime(int code);
+    static bool CheckPhone(int code) { return CheckDateTime(code); }
+    static bool CheckPassword(int code) { return CheckDateTime(code); }
+    bool CheckNumber(int code, const EditedText& editor) const;
+    bool CheckInteger(int code, const EditedText& editor) const { return code != '.' && CheckNumber(code, editor); }
+    bool CheckNumber(std::string_view text) const;
+    bool CheckInteger(std::string_view text) const { return !NumberShape(text).HasPoint && CheckNumber(text); }
+
 private:
     bool CheckCharacter(int code) const;
-    bool CheckString(int code) const;
-    bool CheckAccountNo(int code) const;
-    bool CheckNumber(int code, const CellEditor& editor) const;
-    bool CheckNumber(std::string_view text) const;
+    bool Fits(const NumberShape& number) const;
     bool IsNumeric() const;
 
     TTextType FType;

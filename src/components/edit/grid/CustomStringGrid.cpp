@@ -216,7 +216,7 @@ void TCustomStringGrid::KeyPress(std::string& character)
     if (character == "\r") {
         GoToNextCell();
     } else if (const TQXGridColumn* column = ColumnAt(Col()); column != nullptr && IsEditable()) {
-        const CellEditor editor{Cells(Col(), Row()), EditorSelStart(), EditorSelLength()};
+        const EditedText editor{Cells(Col(), Row()), EditorSelStart(), EditorSelLength()};
         if (!CellRules(*column).AcceptsKey(static_cast<unsigned char>(character.front()), editor)) {
             character.clear();
         }

@@ -2,29 +2,21 @@
 #pragma once
 
 #include "common/TextType.h"
+#include "components/edit/typed/InputLimits.h"
 #include "platform/ui/model/Control.h"
-#include "types/QXString.h"
 
 #include <deque>
 
 namespace qx {
 
 // Lengths are in bytes.
-class TColumnFormat {
+class TColumnFormat : public InputLimits {
 public:
     // Of a text that is not empty. It raises a smaller MaxLength, also 0.
     int MinLength() const { return FMinLength; }
     void SetMinLength(int length);
 
     int MaxLength = 0; // 0 is no limit
-    int IntLength = 0; // digits before the point; with 0 a number column takes none
-    int DecLength = 0; // digits after it
-    bool CanBeNegative = false;
-    bool ContainsLetter = false;
-    bool ContainsNumber = false;
-    bool ContainsChinese = false;
-    bool ContainsExtraChar = false;
-    QXString ExtraChar;
 
 private:
     int FMinLength = 0;

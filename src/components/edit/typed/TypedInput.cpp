@@ -4,14 +4,6 @@
 #include "platform/system/Ascii.h"
 
 namespace qx {
-namespace {
-
-bool IsControl(int code)
-{
-    return code > 0 && code < ' ';
-}
-
-} // namespace
 
 void TypedInput::SetTextType(TTextType type)
 {
@@ -23,16 +15,9 @@ void TypedInput::SetTextType(TTextType type)
     FTextType = type;
 }
 
-bool TypedInput::IsExtra(int code) const
-{
-    return FFormat.ContainsExtraChar && FFormat.ExtraChar.find(static_cast<char>(code)) != QXString::npos;
-}
-
 bool TypedInput::CheckString(int code) const
 {
-    const auto byte = static_cast<char>(code);
-    return IsControl(code) || IsExtra(code) || (FFormat.ContainsNumber && IsAsciiDigit(byte)) ||
-           (FFormat.ContainsLetter && IsAsciiLetter(byte)) || (FFormat.ContainsChinese && !IsAscii(byte));
+    return FFormat.AllowsInText(code);
 }
 
 bool TypedInput::CheckEMail(int code) const
@@ -42,38 +27,17 @@ bool TypedInput::CheckEMail(int code) const
 
 bool TypedInput::CheckAccountNo(int code) const
 {
-    return CheckDateTime(code) || IsAsciiLetter(static_cast<char>(code)) || IsExtra(code);
+    return CheckDateTime(code) || IsAsciiLetter(static_cast<char>(code)) || FFormat.AllowsExtra(code);
 }
 
 bool TypedInput::CheckDateTime(int code)
 {
-    return IsControl(code) || IsAsciiDigit(static_cast<char>(code));
+    return IsControlCode(code) || IsAsciiDigit(static_cast<char>(code));
 }
 
 bool TypedInput::CheckNumber(int code) const
 {
-    const QXString text = NumberText();
-    const int length = static_cast<int>(text.size());
-    const int decimals = FindDecimalDigits(text);
-    const int caret = FEdit.SelStart();
-    const bool replacing = FEdit.SelLength() > 0;
-    const bool negative = text.starts_with('-');
-    const bool beforeSign = negative && caret == 0 && !replacing;
-
-    if (code == '.') {
-        return decimals < 0 && !beforeSign;
-    }
-    if (code == '-') {
-        return FFormat.CanBeNegative && (!negative || (caret == 0 && replacing));
-    }
-    if (!IsAsciiDigit(static_cast<char>(code))) {
-        return IsControl(code);
-    }
-    if (decimals >= 0 && caret >= length - decimals) {
-        return replacing || decimals < FFormat.DecLength;
-    }
-    const int wholeDigits = length - (decimals + 1) - (negative ? 1 : 0);
-    return !beforeSign && (replacing || wholeDigits < FFormat.IntLength);
+    return FFormat.AllowsInNumber(code, {NumberText(), FEdit.SelStart(), FEdit.SelLength()});
 }
 
 int TypedInput::FindDecimalDigits(std::string_view text)

@@ -45,7 +45,6 @@ protected:
 
 private:
     bool CheckCharacter(int code, TTextType type) const;
-    bool IsExtra(int code) const;
 
     TCustomEdit& FEdit;
     TTextFormat FFormat;
