@@ -3,11 +3,18 @@
 SOURCES = $(shell find src standin tests bench -name '*.cpp' -o -name '*.h')
 JOBS := $(shell nproc)
 
-.PHONY: build test bench format check-format lint packages
+# For "make run": zh-CN, zh-TW or en, and where the host's home and the FTP server's files are kept.
+UI_LANGUAGE ?= zh-CN
+RUN_DIR ?= build/run
+
+.PHONY: build run test bench format check-format lint packages
 
 build: packages
 	cmake --preset release
 	cmake --build --preset release
+
+run: build
+	@scripts/run build/release/bin/quorant-host "$(RUN_DIR)" --language "$(UI_LANGUAGE)"
 
 test: packages
 	cmake --preset test

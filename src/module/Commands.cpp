@@ -3,6 +3,8 @@
 #include "platform/system/CodePage.h"
 #include "platform/ui/model/Application.h"
 #include "platform/ui/model/Form.h"
+#include "report/auto/TDataAutoUploadFrm.h"
+#include "report/auto/TSendConfigFrm.h"
 #include "report/manual/TJRXFileManageFrm.h"
 #include "report/manual/TPayInfoManualFrm.h"
 #include "report/manual/TPayInfoTotalManualFrm.h"
@@ -40,8 +42,8 @@ void RunCommand(int command)
 {
     // By the COMMAND of the menu text.
     static const std::map<int, void (*)()> windows = {
-        {2, OpenWindow<TPayInfoManualFrm>},
-        {3, OpenWindow<TPayInfoTotalManualFrm>},
+        {1, OpenWindow<TSendConfigFrm>},         {2, OpenWindow<TPayInfoManualFrm>},
+        {3, OpenWindow<TPayInfoTotalManualFrm>}, {4, OpenWindow<TDataAutoUploadFrm>},
         {5, OpenWindow<TJRXFileManageFrm>},
     };
 

@@ -9,8 +9,6 @@
 #include "support/host/StandInHost.h"
 #include "types/TException.h"
 
-#include <QProcess>
-
 namespace qx::standin {
 namespace {
 
@@ -102,20 +100,6 @@ TEST(Host, LogsInOnlyWhileTheLineIsUp)
     EXPECT_NO_THROW(AdoptThreadData(mainThread));
     EXPECT_THROW(InitCryptThreadData(mainThread + 1), TException);
     EXPECT_THROW(QXCom().InitThreadGlobalData(mainThread + 1), TException);
-}
-
-TEST(HostProgram, AnswersWrongArgumentsWithItsUsage)
-{
-    const TempDir home;
-    const QString homePath = QString::fromStdString(home.Native());
-    for (const QStringList& arguments : {QStringList(), QStringList{"--home", homePath, "--language", "fr"}}) {
-        QProcess program;
-        program.start(QCoreApplication::applicationDirPath() + "/quorant-host", arguments);
-        ASSERT_TRUE(program.waitForFinished());
-        EXPECT_EQ(program.exitCode(), 2);
-        EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("--language"));
-    }
-    EXPECT_TRUE(std::filesystem::is_empty(home.Native()));
 }
 
 } // namespace

@@ -70,6 +70,7 @@ TEST(LanguageLibrary, ConvertsAtEqualLength)
     const std::pair<std::string, std::string> cases[] = {
         {"a=数据上报<1>"_gbk, "a=數據上報<1>"_big5},
         {"头发 发送"_gbk, "頭髮 發送"_big5},
+        {"开启"_gbk, "開啟"_big5},
         {"上Я报"_gbk, "上？報"_big5},
         {"\x80 \xB0\"\xB0", "? ?\"?"},
     };

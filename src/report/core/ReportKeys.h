@@ -52,6 +52,9 @@ inline constexpr char AUTOMATIC[] = "AUTOUP";
 
 inline constexpr char UPLOAD_STATE_REPORTED[] = "02";
 
+inline constexpr char AUTOMATIC_ON[] = "01";
+inline constexpr char AUTOMATIC_OFF[] = "02";
+
 inline constexpr char FILE_TYPE_PACKAGE[] = "01";
 inline constexpr char FILE_TYPE_SHEET[] = "02";
 inline constexpr char FILE_TYPES_BOTH[] = "01;02";

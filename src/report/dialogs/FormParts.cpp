@@ -42,6 +42,11 @@ TQXBitBtn* AddGlyphButton(TWinControl& parent, std::string_view name, const QRec
     return button;
 }
 
+TQXLabeledEdit* AddLabeledEdit(TWinControl& parent, const FieldLayout& layout)
+{
+    return AddField<TQXLabeledEdit>(parent, layout);
+}
+
 TQXLabeledComboBox* AddCodeBox(TWinControl& parent, const FieldLayout& layout)
 {
     auto* box = AddField<TQXLabeledComboBox>(parent, layout);

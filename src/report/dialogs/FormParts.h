@@ -5,6 +5,7 @@
 #include "components/edit/TQXBitBtn.h"
 #include "components/edit/TQXDateTimeEdit.h"
 #include "components/edit/TQXLabeledComboBox.h"
+#include "components/edit/TQXLabeledEdit.h"
 #include "components/edit/TQXPanel.h"
 #include "platform/ui/graphics/Glyphs.h"
 
@@ -26,6 +27,8 @@ void AddTitle(TWinControl& parent, std::string_view name, QPoint position, const
 
 TQXBitBtn* AddGlyphButton(TWinControl& parent, std::string_view name, const QRect& bounds, const char16_t* caption,
                           GlyphKind glyph);
+
+TQXLabeledEdit* AddLabeledEdit(TWinControl& parent, const FieldLayout& layout);
 
 // Shows each entry as "code-name".
 TQXLabeledComboBox* AddCodeBox(TWinControl& parent, const FieldLayout& layout);

@@ -62,10 +62,11 @@ QXPropertyVector SetConfiguration(const ReportCall& call)
     return {};
 }
 
-bool IsReportedAutomatically(Database& data, std::string_view date)
+// Counts all files, or only the automatic ones. A day without totals needs no file of them.
+bool IsReported(Database& data, std::string_view date, int FileCount::*counted)
 {
-    return CountFiles(data, date, LARGE_PAYMENTS).Automatic > 0 &&
-           (CountFiles(data, date, DAILY_TOTALS).Automatic > 0 || DailyTotals(data, date).empty());
+    return CountFiles(data, date, LARGE_PAYMENTS).*counted > 0 &&
+           (CountFiles(data, date, DAILY_TOTALS).*counted > 0 || DailyTotals(data, date).empty());
 }
 
 QXPropertyVector Synchronise(const ReportCall& call)
@@ -75,7 +76,7 @@ QXPropertyVector Synchronise(const ReportCall& call)
     const QXString date = manual ? RequiredDataDate(request) : AutomaticDataDate(call.Data);
     if (!manual) {
         SetLastAutomaticDate(call.Data, date);
-        if (IsReportedAutomatically(call.Data, date)) {
+        if (IsReported(call.Data, date, &FileCount::Automatic)) {
             return OneValue("DTADAT", ALREADY_REPORTED);
         }
     }
@@ -178,6 +179,11 @@ void SynchroniseDay(Database& data, std::string_view date)
         SettleSamplePayments(data, date);
     }
     SynchronisePayments(data, date, LargeAmount(data));
+}
+
+bool HoldsTheDaysFiles(Database& data)
+{
+    return IsReported(data, AutomaticDataDate(data), &FileCount::All);
 }
 
 } // namespace qx::standin

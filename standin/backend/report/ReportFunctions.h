@@ -13,4 +13,7 @@ FunctionTable ReportFunctions();
 // Brings the day's settled payments into reporting, with the samples when it is a day that gets them.
 void SynchroniseDay(Database& data, std::string_view date);
 
+// Whether the date that is due for the automatic report has its files on record, whoever made them.
+bool HoldsTheDaysFiles(Database& data);
+
 } // namespace qx::standin

@@ -64,6 +64,17 @@ QXProperty SampleConfiguration(const FtpAccount& ftp)
     };
 }
 
+void SetUpSamples(Database& data, const Cipher& secrets, const SampleChoices& choices)
+{
+    if (HasSamplePaymentCount(data)) {
+        return;
+    }
+    SetSamplePaymentCount(data, choices.PaymentCount);
+    if (choices.Ftp) {
+        SaveConfiguration(data, secrets, SampleConfiguration(*choices.Ftp));
+    }
+}
+
 QXProperty SamplePayment(std::string_view date, int index)
 {
     const Business& business = BUSINESSES[index % BUSINESSES.size()];

@@ -1,7 +1,7 @@
 // Invented payments and a configuration to report them with. No company named here exists.
 #pragma once
 
-#include "standin/backend/Database.h"
+#include "standin/backend/report/Settings.h"
 
 namespace qx::standin {
 
@@ -15,6 +15,14 @@ struct FtpAccount {
 
 // Asks for both file types, automatically at 18:00, on the current accounting date.
 QXProperty SampleConfiguration(const FtpAccount& ftp);
+
+struct SampleChoices {
+    int PaymentCount = DEFAULT_SAMPLE_PAYMENTS;
+    std::optional<FtpAccount> Ftp; // without it there is no configuration
+};
+
+// Only the first call for a database does anything, so that what the user has saved since stays.
+void SetUpSamples(Database& data, const Cipher& secrets, const SampleChoices& choices);
 
 // The same for the same arguments, and large by the sample configuration.
 QXProperty SamplePayment(std::string_view date, int index);

@@ -111,6 +111,11 @@ int SamplePaymentCount(Database& data)
     return StrToInteger(State(data, SAMPLE_PAYMENTS, IntToString(DEFAULT_SAMPLE_PAYMENTS)));
 }
 
+bool HasSamplePaymentCount(Database& data)
+{
+    return !State(data, SAMPLE_PAYMENTS).empty();
+}
+
 void SetSamplePaymentCount(Database& data, int count)
 {
     SetState(data, SAMPLE_PAYMENTS, IntToString(count));

@@ -30,6 +30,7 @@ void SetDayEndRunning(Database& data, bool running);
 
 // How many large payments are invented for a day.
 int SamplePaymentCount(Database& data);
+bool HasSamplePaymentCount(Database& data);
 void SetSamplePaymentCount(Database& data, int count);
 constexpr int DEFAULT_SAMPLE_PAYMENTS = 12;
 

@@ -19,6 +19,15 @@ constexpr char16_t WIDE_QUESTION_MARK = u'？';
 // Long replies repeat the same few names, and transliteration is slow.
 constexpr std::size_t MAX_REMEMBERED_RUNS = 100'000;
 
+// The transliteration chooses a few forms that Big5 lacks.
+char16_t Big5Form(char16_t character)
+{
+    constexpr std::u16string_view LACKING = u"啓爲衆綫着麽";
+    constexpr std::u16string_view PRESENT = u"啟為眾線著麼";
+    const std::size_t index = LACKING.find(character);
+    return index == std::u16string_view::npos ? character : PRESENT[index];
+}
+
 // The number of bytes that the double-byte characters at the start of the text take.
 std::size_t RunLength(std::string_view text, int codePage)
 {
@@ -86,7 +95,7 @@ private:
 
         std::string converted;
         for (int i = 0; i < source.length(); ++i) {
-            converted += FirstEncodable({target[i], source[i]});
+            converted += FirstEncodable({target[i], Big5Form(target[i]), source[i]});
         }
         return converted;
     }

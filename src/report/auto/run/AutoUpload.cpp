@@ -169,8 +169,8 @@ AutoUpload::HeldFiles AutoUpload::CheckFilesExist() const
 
 bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, RunLog& log)
 {
-    using Builder = void (RunBuilders::*)(const SharedRows&);
-    RunBuilders builders(config, DateDigits(FDataDate), log, FWaitingFiles);
+    using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, WaitingFiles&);
+    RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     const auto build = [&](bool exists, const SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
@@ -178,10 +178,10 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows
             return;
         }
         if (fileTypes != FILE_TYPE_SHEET) {
-            (builders.*package)(typeRows);
+            (builders.*package)(typeRows, log, FWaitingFiles);
         }
         if (fileTypes != FILE_TYPE_PACKAGE) {
-            (builders.*sheet)(typeRows);
+            (builders.*sheet)(typeRows, log, FWaitingFiles);
         }
     };
     build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,

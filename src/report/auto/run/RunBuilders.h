@@ -11,12 +11,12 @@ namespace qx {
 class RunBuilders {
 public:
     // The date is "yyyymmdd".
-    RunBuilders(const QXProperty& config, QXString dataDate, RunLog& log, WaitingFiles& files);
+    RunBuilders(const QXProperty& config, QXString dataDate);
 
-    void BuildLargePaymentXml(const SharedRows& rows);
-    void BuildLargePaymentExcel(const SharedRows& rows);
-    void BuildDailyTotalXml(const SharedRows& rows);
-    void BuildDailyTotalExcel(const SharedRows& rows);
+    void BuildLargePaymentXml(const SharedRows& rows, RunLog& log, WaitingFiles& files);
+    void BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files);
+    void BuildDailyTotalXml(const SharedRows& rows, RunLog& log, WaitingFiles& files);
+    void BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files);
 
     bool HasFailed() const { return FHasFailed; }
 
@@ -28,13 +28,12 @@ private:
         QXString NoDirectory = "获取系统暂存路径失败"_gbk;
     };
 
-    void Build(DataType type, ReportFormat format, const SharedRows& rows, const Texts& texts);
-    void LogExportProblem(ExportProblem problem) const;
+    void Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, WaitingFiles& files,
+               const Texts& texts);
 
     const QXProperty& FConfig;
     QXString FDataDate;
-    RunLog& FLog;
-    WaitingFiles& FFiles;
+    QXString FPackageId; // of the last file; each has its own
     QXStringVector FRecordIds;
     bool FHasFailed = false;
 };

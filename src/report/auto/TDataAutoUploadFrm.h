@@ -1,0 +1,62 @@
+// The window of the automatic daily report. While it is open it asks once a minute whether the report is due, and its
+// button reports at once; AutoUpload does the work. It lists its runs and their log. The configuration is read once,
+// when the window is made.
+#pragma once
+
+#include "components/edit/TQXPanel.h"
+#include "components/list/TQXListView.h"
+#include "forms/base/TTemplateFrm.h"
+#include "report/auto/run/AutoUpload.h"
+
+namespace qx {
+
+class TDataAutoUploadFrm : public TTemplateFrm, private RunListener {
+    Q_OBJECT
+
+public:
+    explicit TDataAutoUploadFrm(TComponent* owner);
+
+    void WriteLog(const QXString& type, const QXString& text, bool show) override;
+    void AddTaskRow(const QXString& errorText, const QXString& status) override;
+    void ClearTaskList() { FTaskList->Clear(); }
+
+    // For a menu entry that does what the button does.
+    void pmUpLoadClick() { btnUploadClick(); }
+
+protected:
+    // Reads the configuration and starts the timer.
+    void Construct() override;
+
+private:
+    class RunUnderWay;
+
+    void LayOutTaskList();
+    void LayOutButtons();
+    void LayOutLog();
+
+    void tmUploadTimer();
+    void btnUploadClick();
+    void btnExitClick();
+    void lvInfoCustomDrawItem(const TListItem& item);
+    void lvInfoDblClick();
+
+    // Says in the status line when there is none.
+    bool HasConfig();
+
+    // Whether the back end has finished its day-end processing.
+    bool CheckDayEnd();
+
+    void RunUpload(bool isManualRun);
+    void ClearStatusText() override { SetStatusText({}); }
+
+    TQXPanel* FPanel = nullptr;
+    TQXListView* FTaskList = nullptr;
+    TQXListView* FLogList = nullptr;
+    TTimer* FUploadTimer = nullptr;
+
+    const QXString FTaskKeys = "EXEDATE; EXETIME; EXESTS; ERRMSG; DADATE";
+    AutoUpload FUpload{*this};
+    bool FIsManualRun = false;
+};
+
+} // namespace qx
