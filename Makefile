@@ -2,6 +2,7 @@
 
 SOURCES = $(shell find src standin tests bench -name '*.cpp' -o -name '*.h')
 JOBS := $(shell nproc)
+LINTED := src standin
 
 # For "make run": zh-CN, zh-TW or en, and where the host's home and the FTP server's files are kept.
 UI_LANGUAGE ?= zh-CN
@@ -33,7 +34,7 @@ check-format: packages
 lint: packages
 	scripts/check-includes
 	cmake --preset lint
-	run-clang-tidy -quiet -j $(JOBS) -p build/lint '^$(CURDIR)/(src|standin)/'
+	find $(LINTED) -name '*.cpp' | xargs --max-procs=$(JOBS) --max-args=1 clang-tidy --quiet -p build/lint
 
 packages:
 	@scripts/install-packages
