@@ -5,6 +5,8 @@
 #include "platform/ui/model/Application.h"
 #include "support/host/StandInHost.h"
 
+#include <set>
+
 namespace qx::standin {
 namespace {
 
@@ -31,6 +33,21 @@ TEST(MainWindow, ListsTheWindowsThatReportThemselvesAndClosesThemWithItself)
     form->Close();
     EXPECT_EQ(bar->IsWindowExist(form), nullptr);
     EXPECT_TRUE(window->CloseQuery());
+}
+
+TEST(MainWindow, OpensEachFunctionOnceThroughTheMenu)
+{
+    StandInHost host;
+    const auto window = CreateForm<MainWindow>(nullptr, host.Host);
+    std::set<std::string> classes;
+    for (int number = 1; number <= MainWindow::ENTRY_COUNT; ++number) {
+        const TForm* opened = window->OpenEntry(number);
+        ASSERT_NE(opened, nullptr) << number;
+        EXPECT_EQ(window->OpenEntry(number), opened) << number;
+        classes.insert(opened->ClassName());
+    }
+    EXPECT_EQ(classes.size(), MainWindow::ENTRY_COUNT);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Application().Components().size() == MainWindow::ENTRY_COUNT; }));
 }
 
 TEST(MainWindow, AShortcutOutlastsARestartInAnotherLanguage)
