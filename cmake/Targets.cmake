@@ -39,14 +39,10 @@ qx_add_precompiled_headers(qx_pch_std ${QX_STD_HEADERS})
 qx_add_precompiled_headers(qx_pch_qt ${QX_STD_HEADERS} ${QX_QT_HEADERS})
 target_link_libraries(qx_pch_qt PRIVATE Qt6::Widgets)
 
-# moc runs again when a file that it knows changes, but not when the glob finds a new one. It does watch the CMake
-# files of its folder, so the list of sources is made one of those.
+# Left alone, moc would not run again for a new header, or for one that has only now got a Q_OBJECT.
 function(qx_enable_moc target)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     get_target_property(sources ${target} SOURCES)
-    set(listing "${CMAKE_CURRENT_BINARY_DIR}/${target}.sources.cmake")
-    file(CONFIGURE OUTPUT "${listing}" CONTENT "# ${sources}\n" @ONLY)
-    include("${listing}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
 endfunction()
 
 # qx_add_floor(<target> [OBJECT] [WIDGETS] [FOLDERS <folder>...] [STANDS_ON <target>...])

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <span>
+
 namespace qx {
 namespace {
 

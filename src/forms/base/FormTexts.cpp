@@ -49,9 +49,8 @@ bool FormTexts::ApplyComponentStrings(const QXIniPlus& texts, TComponent& compon
     }
     const bool isFrame = component.InheritsFrom("TFrame");
     const QXIniPlus frameTexts = isFrame ? CollectComponentStrings(component) : QXIniPlus();
-    // By index, since a step may add components.
-    for (std::size_t i = 0; i < component.Components().size(); ++i) {
-        complete = ApplyComponentStrings(isFrame ? frameTexts : texts, *component.Components()[i]) && complete;
+    for (TComponent* owned : std::vector(component.Components())) {
+        complete = ApplyComponentStrings(isFrame ? frameTexts : texts, *owned) && complete;
     }
     return complete;
 }

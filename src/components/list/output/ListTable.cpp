@@ -20,10 +20,10 @@ ColumnList VisibleColumns(const RecordRows& list)
     return visible;
 }
 
-auto FilledBy(const TListItem& item, const ColumnList& columns)
+std::span<const TListColumn* const> FilledBy(const TListItem& item, const ColumnList& columns)
 {
-    return columns |
-           std::views::take_while([&item](const TListColumn* column) { return column->Index() < item.CellCount(); });
+    const auto isFilled = [&item](const TListColumn* column) { return column->Index() < item.CellCount(); };
+    return {columns.begin(), std::ranges::find_if_not(columns, isFilled)};
 }
 
 QXStringVector PlainCells(const RecordRows& list, const TListItem& item, const ColumnList& columns)

@@ -5,6 +5,8 @@
 #include "convert/DecimalText.h"
 #include "convert/Rates.h"
 
+#include <array>
+
 namespace qx {
 namespace {
 

@@ -13,9 +13,11 @@ inline bool IsInState(const TListItem* item, TQXItemState state)
 }
 
 // In row order.
-inline auto RowsInState(const TListItems& items, TQXItemState state)
+inline std::vector<TListItem*> RowsInState(const TListItems& items, TQXItemState state)
 {
-    return items.All() | std::views::filter([state](const TListItem* item) { return IsInState(item, state); });
+    std::vector<TListItem*> rows = items.All();
+    std::erase_if(rows, [state](const TListItem* item) { return !IsInState(item, state); });
+    return rows;
 }
 
 } // namespace qx

@@ -94,6 +94,13 @@ void TListItems::Clear()
     FList.NoteChange(TCustomListView::Emptied);
 }
 
+std::vector<TListItem*> TListItems::All() const
+{
+    std::vector<TListItem*> items(FItems.size());
+    std::ranges::transform(FItems, items.begin(), [](const auto& item) { return item.get(); });
+    return items;
+}
+
 void TListItems::Reorder(const std::vector<int>& order)
 {
     std::vector<std::unique_ptr<TListItem>> reordered;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ public:
     TListItem* Find(int index) const { return index >= 0 && index < Count() ? FItems[index].get() : nullptr; }
 
     // For a loop that neither adds nor removes rows, nor raises events that might.
-    auto All() const { return FItems | std::views::transform(&std::unique_ptr<TListItem>::get); }
+    std::vector<TListItem*> All() const;
 
     TListItem* Add() { return Insert(Count()); }
     TListItem* Insert(int index);
@@ -87,8 +86,9 @@ public:
             keyed.emplace_back(keyOf(item), item->Index());
         }
         std::ranges::stable_sort(keyed, less, &Keyed::first);
-        const auto order = keyed | std::views::values;
-        Reorder({order.begin(), order.end()});
+        std::vector<int> order(keyed.size());
+        std::ranges::transform(keyed, order.begin(), &Keyed::second);
+        Reorder(order);
     }
 
 private:

@@ -117,8 +117,12 @@ void TCustomListView::SetCoveredHeight(int height)
 
 TListItem* TCustomListView::Selected() const
 {
-    const auto items = FItems.All();
-    return FSelCount > 0 ? *std::ranges::find_if(items, &TListItem::Selected) : nullptr;
+    for (int index = 0; FSelCount > 0 && index < FItems.Count(); ++index) {
+        if (TListItem* item = FItems.Find(index); item->Selected()) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 void TCustomListView::SetSelected(TListItem* item)
