@@ -1,0 +1,413 @@
+// Fails each step of an automatic run and of a manual upload in turn. Whatever fails, the back end must not hold a
+// report that the authority lacks, the user must learn of it, and a later try must not deliver a package twice.
+#include "platform/system/Files.h"
+#include "system/ReportingDesk.h"
+
+#include <gmock/gmock.h>
+
+namespace qx {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+constexpr char PAYMENTS[] = "0001";
+constexpr char TOTALS[] = "0003";
+
+// What the authority has and what the back end believes. Files are named by kind, as in "0001.xml".
+struct State {
+    Texts Delivered; // whole on the server
+    Texts Recorded;
+    Texts Marked; // the data types of which a row is marked as reported
+};
+
+struct Fault {
+    std::string Name;
+    std::function<void(ReportingDesk&)> Provoke;
+    std::function<void(ReportingDesk&)> End;
+    std::string RequestError; // how the failed request reads in a box
+};
+
+// In the boxes of a case, stands for the fault's RequestError.
+const std::string REQUEST_ERROR = "<request error>";
+
+struct Job {
+    std::string Name;
+    PluginWindow Window;
+    std::string Button; // none for the automatic window, which its timer drives
+    State Done;
+};
+
+struct Outcome {
+    Texts Boxes;
+    Texts Errors;    // in the automatic window's log, oldest first
+    std::string Row; // "status|error" in its list of runs
+    State Left;
+    std::optional<State> Recovered; // after further tries without the fault, unless that is the job's Done
+};
+
+struct Case {
+    Job Work;
+    Fault Cause;
+    Outcome Expected;
+};
+
+const Texts ALL_FILES = {"0001.xlsx", "0001.xml", "0003.xlsx", "0003.xml"};
+const State ALL_REPORTED = {ALL_FILES, ALL_FILES, {PAYMENTS, TOTALS}};
+const Job AUTOMATIC_RUN = {"Automatic", PluginWindow::Automatic, {}, ALL_REPORTED};
+
+Job PackageUpload(const std::string& name, PluginWindow window, const std::string& type)
+{
+    return {name + "Package", window, PACKAGE_BUTTON, {{type + ".xml"}, {type + ".xml"}, {type}}};
+}
+
+Job SheetUpload(const std::string& name, PluginWindow window, const std::string& type)
+{
+    return {name + "Sheet", window, SHEET_BUTTON, {{type + ".xlsx"}, {type + ".xlsx", type + ".xml"}, {type}}};
+}
+
+std::string ReportFolder(const ReportingDesk& desk)
+{
+    return desk.Home.Path("Reports\\");
+}
+
+Fault ReportFolderSetTo(std::string name, const char* folder)
+{
+    return {std::move(name), [folder](ReportingDesk&) { SetSysProperty(property::REPORT_DIRECTORY, folder); },
+            [](ReportingDesk& desk) { SetSysProperty(property::REPORT_DIRECTORY, ReportFolder(desk)); }};
+}
+
+// By a folder of its name.
+Fault WorkbookBlocked(const std::string& type)
+{
+    const std::string name = type + "_1000_20240506.xlsx";
+    return {"WorkbookBlocked", [name](ReportingDesk& desk) { ForceDirectories(ReportFolder(desk) + name); },
+            [name](ReportingDesk& desk) { RemoveFile(ReportFolder(desk) + name); }};
+}
+
+void RestartServer(ReportingDesk& desk)
+{
+    desk.Ftp.Restart();
+}
+
+Fault ServerFault(std::string name, const FtpFaults& faults)
+{
+    return {std::move(name), [faults](ReportingDesk& desk) { desk.Ftp.Restart(faults); }, RestartServer};
+}
+
+const Fault NO_REPORT_FOLDER = ReportFolderSetTo("NoReportFolder", "");
+const Fault NOTHING_WRITABLE = ReportFolderSetTo("NothingWritable", "/dev/null/reports");
+const Fault SERVER_DOWN = {"ServerDown", [](ReportingDesk& desk) { desk.Ftp.Stop(); }, RestartServer};
+const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommand = "PASS"});
+const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommand = "CWD"});
+const Fault ALL_DROPPED = ServerFault("DroppedInMidFile", {.DroppedFiles = "*"});
+
+const std::string NO_FOLDER_BOX = "尚未设置报表目录";
+const std::string NO_CONNECTION = "连接FTP服务器失败！";
+const std::string NO_DIRECTORY = "改变FTP服务器的工作目录失败！";
+const std::string NOT_STORED = "文件上传失败！";
+
+// A case for each way in which a request can fail, every time after the first few.
+void AddRequestCases(std::vector<Case>& cases, const Job& job, const char* function, const Outcome& outcome,
+                     int after = 0)
+{
+    const std::tuple<const char*, FailureKind, const char*> kinds[] = {
+        {"ErrorReply", FailureKind::ErrorReply, "SYS0004"},
+        {"LibraryFailure", FailureKind::LibraryFailure, "No connection to the back end"},
+        {"MalformedReply", FailureKind::MalformedReply, "Failure to parse"},
+    };
+    for (const auto& [name, kind, error] : kinds) {
+        const standin::Failure failure{function, kind, after, standin::Failure::ALWAYS};
+        const auto provoke = [failure](ReportingDesk& desk) { desk.Bank().Fail(failure); };
+        const auto end = [](ReportingDesk& desk) { desk.Bank().ClearFailures(); };
+        const std::string faultName = function + std::string(after > 0 ? "NextPage" : "") + name;
+        cases.push_back({job, {faultName, provoke, end, error}, outcome});
+    }
+}
+
+void AddAutomaticRequestCases(std::vector<Case>& cases)
+{
+    const auto add = [&](const char* function, const Outcome& outcome, int after = 0) {
+        AddRequestCases(cases, AUTOMATIC_RUN, function, outcome, after);
+    };
+    const auto failedQuery = [](const char* error) { return Outcome{{REQUEST_ERROR}, {error}, "未上报|"}; };
+    const std::string paymentMark = "修改大额数据上报状态失败";
+    const std::string totalMark = "修改总额数据上报状态失败";
+    const std::string store = "上报文件发送至后台存储失败";
+    const State onlyTotalsMarked = {ALL_FILES, ALL_FILES, {TOTALS}};
+    const State onlyPaymentsMarked = {ALL_FILES, ALL_FILES, {PAYMENTS}};
+
+    // The configuration is read once, so this window never reports.
+    add("JRCFGGET", {.Errors = {REQUEST_ERROR}, .Recovered = State()});
+    add("SYTESTDT", {.Errors = {"未连接到后台"}});
+    add("DYENDSTA", {});
+    add("JRACCGET", failedQuery("结算数据同步失败"));
+    add("JRPAYQRY", failedQuery("查询大额支付数据失败"));
+    add("JRPAYQRY", failedQuery("查询大额支付数据失败"), 1);
+    add("JRTOTQRY", failedQuery("查询当日总额数据失败"));
+    add("JRFEXIST", {.Row = "未上报|已生成文件，不自动补报"});
+    add("JRSUPFLG", {{REQUEST_ERROR, REQUEST_ERROR},
+                     {paymentMark, paymentMark},
+                     "已上报|" + paymentMark,
+                     onlyTotalsMarked,
+                     onlyTotalsMarked});
+    add("JRTUPFLG", {{}, {totalMark, totalMark}, "已上报|" + totalMark, onlyPaymentsMarked, onlyPaymentsMarked});
+    add("JRFILEUP", {{REQUEST_ERROR}, {store}, "已上报|" + store, {ALL_FILES, {}, {PAYMENTS, TOTALS}}});
+}
+
+void AddAutomaticFileCases(std::vector<Case>& cases)
+{
+    // The row shows the last error.
+    const auto add = [&](const Fault& fault, const Texts& errors, Outcome outcome = {}) {
+        outcome.Errors = errors;
+        outcome.Row = "未上报|" + errors.back();
+        cases.push_back({AUTOMATIC_RUN, fault, std::move(outcome)});
+    };
+    const std::string noFolder = "获取系统暂存路径失败";
+    const Texts totalFiles = {"0003.xlsx", "0003.xml"};
+
+    // A data type that has one of its two files is left to the user.
+    const Texts threeFiles = {"0001.xml", "0003.xlsx", "0003.xml"};
+    const State withoutWorkbook = {threeFiles, threeFiles, {PAYMENTS, TOTALS}};
+
+    add(NO_REPORT_FOLDER, {noFolder, "取系统暂存路径失败！", noFolder, noFolder}, {.Boxes = Texts(4, NO_FOLDER_BOX)});
+    add(NOTHING_WRITABLE, {"大额支付数据XML文件生成失败", "大额支付数据Excel文件生成失败", "当日总额XML文件生成失败",
+                           "当日总额Excel文件生成失败"});
+    add(WorkbookBlocked(PAYMENTS), {"大额支付数据Excel文件生成失败"},
+        {.Left = withoutWorkbook, .Recovered = withoutWorkbook});
+    add(SERVER_DOWN, {NO_CONNECTION});
+    add(LOGIN_REFUSED, {NO_CONNECTION});
+    add(DIRECTORY_REFUSED, {NO_DIRECTORY});
+    add(ALL_DROPPED, Texts(4, NOT_STORED));
+    add(ServerFault("PaymentsDropped", {.DroppedFiles = "*0001_1000_*"}), Texts(2, NOT_STORED),
+        {.Left = {totalFiles, totalFiles, {TOTALS}}});
+}
+
+// The two windows differ in these requests, and in what they add to the request's own error.
+struct ManualRequests {
+    const char* Mark;
+    Texts MarkBoxes;
+    const char* Query;
+    std::string QueryBox;
+};
+
+void AddManualRequestCases(std::vector<Case>& cases, const Job& job, const ManualRequests& requests)
+{
+    const State unrecorded = {job.Done.Delivered, {}, job.Done.Marked};
+    const State unmarked = {job.Done.Delivered, job.Done.Recorded, {}};
+    AddRequestCases(cases, job, "JRCFGGET", {.Boxes = {REQUEST_ERROR}});
+    AddRequestCases(cases, job, "JRFILEUP", {.Boxes = {REQUEST_ERROR, "上报文件发送后台失败！"}, .Left = unrecorded});
+    AddRequestCases(cases, job, requests.Mark, {.Boxes = requests.MarkBoxes, .Left = unmarked});
+    AddRequestCases(cases, job, requests.Query, {.Boxes = {REQUEST_ERROR, requests.QueryBox}, .Left = job.Done});
+}
+
+void AddManualFileCases(std::vector<Case>& cases, const Job& job)
+{
+    const auto add = [&](const Fault& fault, Texts boxes) { cases.push_back({job, fault, {std::move(boxes)}}); };
+    add(NO_REPORT_FOLDER, {NO_FOLDER_BOX, "报表目录不可用"});
+    if (job.Button == SHEET_BUTTON) {
+        add(WorkbookBlocked(job.Done.Marked.front()), {"导出Excel失败"});
+    } else {
+        add(NOTHING_WRITABLE, {"无法创建上报文件"});
+    }
+    add(SERVER_DOWN, {NO_CONNECTION});
+    add(LOGIN_REFUSED, {NO_CONNECTION});
+    add(DIRECTORY_REFUSED, {NO_DIRECTORY});
+    add(ALL_DROPPED, {NOT_STORED});
+}
+
+std::vector<Case> AllCases()
+{
+    const Job paymentPackage = PackageUpload("Payments", PluginWindow::LargePayments, PAYMENTS);
+    const Job paymentSheet = SheetUpload("Payments", PluginWindow::LargePayments, PAYMENTS);
+    const Job totalPackage = PackageUpload("Totals", PluginWindow::DailyTotals, TOTALS);
+    const Job totalSheet = SheetUpload("Totals", PluginWindow::DailyTotals, TOTALS);
+    const std::string requestFailed = "后台请求失败";
+
+    std::vector<Case> cases;
+    AddAutomaticRequestCases(cases);
+    AddAutomaticFileCases(cases);
+    AddManualRequestCases(cases, paymentPackage,
+                          {"JRSUPFLG", {REQUEST_ERROR, requestFailed}, "JRPAYQRY", requestFailed});
+    AddManualRequestCases(cases, totalSheet, {"JRTUPFLG", {REQUEST_ERROR}, "JRTOTQRY", "数据查询失败"});
+    for (const Job& job : {paymentPackage, paymentSheet, totalPackage, totalSheet}) {
+        AddManualFileCases(cases, job);
+    }
+    return cases;
+}
+
+std::string KindOf(const std::string& fileName)
+{
+    return (fileName.find("0001_1000_") != std::string::npos ? PAYMENTS : TOTALS) +
+           fileName.substr(fileName.rfind('.'));
+}
+
+class Faults : public testing::TestWithParam<Case> {
+protected:
+    Faults() { Desk.Bank().SetPageSize(ReportingRig::SAMPLE_COUNT - 1); }
+
+    void RunAutomatically()
+    {
+        Cause.Provoke(Desk);
+        TForm& form = Desk.Windows.Open(PluginWindow::Automatic);
+        Desk.Tick(form);
+        EXPECT_THAT(Desk.Boxes.TakeTexts(), ElementsAreArray(Containing(Expected.Boxes)));
+        EXPECT_THAT(LoggedErrors(form), ElementsAreArray(Containing(Expected.Errors)));
+        EXPECT_EQ(Rows(form), Expected.Row);
+        ExpectState(Expected.Left);
+
+        // The fault lasts for some ticks, and more follow after it.
+        for (int tick = 0; tick < 2; ++tick) {
+            Desk.Tick(form);
+            ExpectState(Expected.Left);
+        }
+        Cause.End(Desk);
+        Desk.Boxes.Shown.clear();
+        for (int tick = 0; tick < 2; ++tick) {
+            Desk.Tick(form);
+            ExpectState(Expected.Recovered.value_or(Work.Done));
+        }
+        ExpectToClose(form);
+    }
+
+    void UploadByHand()
+    {
+        TForm& form = Desk.OpenSynchronised(Work.Window);
+        Cause.Provoke(Desk);
+        Upload(form, Work.Button);
+        EXPECT_THAT(Desk.Boxes.TakeTexts(), ElementsAreArray(Containing(Expected.Boxes)));
+        ExpectState(Expected.Left);
+
+        Cause.End(Desk);
+        if (Expected.Left.Delivered.empty()) {
+            Upload(form, Work.Button);
+            ExpectState(Work.Done);
+        }
+        ExpectToClose(form);
+    }
+
+private:
+    std::vector<testing::Matcher<std::string>> Containing(const Texts& texts) const
+    {
+        std::vector<testing::Matcher<std::string>> matchers;
+        for (const std::string& text : texts) {
+            matchers.emplace_back(HasSubstr(text == REQUEST_ERROR ? Cause.RequestError : text));
+        }
+        return matchers;
+    }
+
+    static Texts LoggedErrors(const TForm& form)
+    {
+        Texts errors;
+        for (const Texts& line : CellsOf(form, "lvInfo")) {
+            if (line.at(0) == "ERR") {
+                errors.insert(errors.begin(), line.at(1));
+            }
+        }
+        return errors;
+    }
+
+    static std::string Rows(const TForm& form)
+    {
+        std::string rows;
+        for (const Texts& run : CellsOf(form, "lvTask")) {
+            rows += run.at(2) + '|' + run.at(3);
+        }
+        return rows;
+    }
+
+    bool IsWholeOnServer(const std::string& name) const
+    {
+        const std::optional<std::string> content = ReadFile(Desk.Ftp.Path(name));
+        return content && (name.ends_with(".xml") ? content->ends_with("</Package>")
+                                                  : content == ReadFile(ReportFolder(Desk) + name));
+    }
+
+    Texts DeliveredKinds() const
+    {
+        Texts kinds;
+        for (const std::string& name : Desk.Ftp.Files()) {
+            if (IsWholeOnServer(name)) {
+                kinds.push_back(KindOf(name));
+            }
+        }
+        std::ranges::sort(kinds);
+        return kinds;
+    }
+
+    // Also checks that each record is of the very file that the server has.
+    Texts RecordedKinds()
+    {
+        Texts kinds;
+        for (const QXProperty& record : Desk.Data.Files()) {
+            const std::string name = record.GetValue("FILNAM");
+            if (name.ends_with(".xlsx") || Work.Button == SHEET_BUTTON) {
+                EXPECT_TRUE(IsWholeOnServer(name.substr(0, name.rfind('.')) + ".xlsx")) << name;
+            } else {
+                EXPECT_EQ(ReadFile(Desk.Ftp.Path(name)), AnsiToUtf8(record.GetValue("FILCOT"))) << name;
+            }
+            kinds.push_back(KindOf(name));
+        }
+        std::ranges::sort(kinds);
+        return kinds;
+    }
+
+    Texts MarkedTypes()
+    {
+        Texts types;
+        for (const auto& [type, rows] : {std::pair(PAYMENTS, Desk.Data.Payments()), {TOTALS, Desk.Data.Totals()}}) {
+            if (const auto marked = std::ranges::count(Column(rows, "UPLFLG"), "02"); marked > 0) {
+                EXPECT_EQ(marked, std::ssize(rows)) << type;
+                types.emplace_back(type);
+            }
+        }
+        return types;
+    }
+
+    void ExpectState(const State& state)
+    {
+        EXPECT_EQ(DeliveredKinds(), state.Delivered);
+        EXPECT_EQ(RecordedKinds(), state.Recorded);
+        EXPECT_EQ(MarkedTypes(), state.Marked);
+    }
+
+    void ExpectToClose(TForm& form) const
+    {
+        const QPointer<TForm> open = &form;
+        user::Click(form, "btnExit");
+        WaitUntil([&] { return open.isNull(); });
+        EXPECT_THAT(Desk.Boxes.Shown, IsEmpty());
+    }
+
+    const Job& Work = GetParam().Work;
+    const Fault& Cause = GetParam().Cause;
+    const Outcome& Expected = GetParam().Expected;
+    ReportingDesk Desk;
+};
+
+TEST_P(Faults, NothingIsLostDoubledOrFalselyReported)
+{
+    if (GetParam().Work.Window == PluginWindow::Automatic) {
+        RunAutomatically();
+    } else {
+        UploadByHand();
+    }
+}
+
+std::string NameOf(const Case& test)
+{
+    return test.Work.Name + '_' + test.Cause.Name;
+}
+
+void PrintTo(const Case& test, std::ostream* stream)
+{
+    *stream << NameOf(test);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, Faults, testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+} // namespace
+} // namespace qx
