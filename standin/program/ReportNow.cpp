@@ -40,7 +40,8 @@ void PrintLine(std::span<const std::string> parts)
 bool PrintLog(const TListItems& lines)
 {
     bool isClean = true;
-    for (const TListItem* line : lines.All() | std::views::reverse) {
+    for (int index = lines.Count() - 1; index >= 0; --index) {
+        const TListItem* line = lines[index];
         PrintLine(line->Cells());
         isClean = isClean && line->Caption() != FAILURE_LINE;
     }

@@ -120,7 +120,7 @@ TEST_F(ListRows, SortByTheKindOfTheColumn)
     for (const auto& [tag, cells] : ascending) {
         View->Clear();
         View->Columns()[0]->Tag = tag;
-        for (const std::string& cell : cells | std::views::reverse) {
+        for (const std::string& cell : std::vector(cells.rbegin(), cells.rend())) {
             View->Add(cell);
         }
         TQXListView::m_bBackward = false;
