@@ -1,6 +1,7 @@
 #include "components/edit/Msgpool.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/QtText.h"
 #include "types/QXProperty.h"
 
 #include <array>
@@ -125,6 +126,16 @@ QXString GetMsgByCode(std::string_view code, int language)
 QString PooledText(std::string_view code, int language)
 {
     return QString::fromStdString(AnsiToUtf8(GetMsgByCode(code, language), CodePageOf(language)));
+}
+
+QXString PooledString(std::string_view code, int language)
+{
+    return FromQString(PooledText(code, language));
+}
+
+QXString CodedMessage(std::string_view code, int language)
+{
+    return std::string(code) + ' ' + PooledString(code, language);
 }
 
 } // namespace qx

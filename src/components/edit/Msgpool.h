@@ -16,4 +16,10 @@ QXString GetMsgByCode(std::string_view code, int language);
 // The same text decoded, ready to be shown.
 QString PooledText(std::string_view code, int language);
 
+// The same text in the current code page, for a message.
+QXString PooledString(std::string_view code, int language);
+
+// The code, a blank and that text.
+QXString CodedMessage(std::string_view code, int language);
+
 } // namespace qx

@@ -11,7 +11,7 @@ class TQXSplash : public TWinControl {
     Q_OBJECT
     QX_PUBLISH(bool, ShowStatusBar)
     QX_PUBLISH(int, ShowTime)
-    QX_PUBLISH(qx::TGraphic, Picture)
+    Q_PROPERTY(qx::TGraphic Picture READ GetPicture WRITE SetPicture)
     QX_PUBLISH(qx::TFont, Font)
     QX_PUBLISH(bool, ParentFont)
     QX_PUBLISH(std::string, ImeName)
@@ -22,7 +22,7 @@ public:
     explicit TQXSplash(TComponent* owner);
 
     // The window takes the picture's size and keeps its top left corner. An empty picture leaves the size.
-    const TPicture& Picture() const { return FPicture; }
+    const TPicture& GetPicture() const { return FPicture; }
     void SetPicture(const TPicture& picture);
 
     // Does nothing for a file that does not exist; throws Exception for one that is no bitmap, icon or JPEG image.

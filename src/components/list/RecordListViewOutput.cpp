@@ -61,7 +61,7 @@ void RecordListView::ToFile(TQXItemState state) const
     } catch (const Exception& error) {
         ShowMessage(error.Message);
     }
-    ShowMessage(FromQString(PooledText(saved ? SAVED : NOT_SAVED, Language())));
+    ShowMessage(PooledString(saved ? SAVED : NOT_SAVED, Language()));
 }
 
 void RecordListView::ToFile(std::string_view fileName) const

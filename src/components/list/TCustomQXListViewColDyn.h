@@ -29,6 +29,9 @@ public:
     void AddNewCol(int index);
     void ReAddListViewData();
 
+    // Has no effect: the columns follow the saved set alone.
+    void RebuildListViewColumns(QXPropertyVector& /*columns*/) {}
+
     // A saved set that names a key which no designed column has counts as none.
     void GetColsCfgFromInifile();
     bool IsValidColsCfg() const;

@@ -33,7 +33,7 @@ void TQXListViewColDyn::InitColRightClickPopupMenu()
 void TQXListViewColDyn::ModifyColumnMenuEvent()
 {
     if (!FAllColumnsInfoSet) {
-        ShowMessage(FromQString(PooledText(COLUMNS_ARE_FIXED, Language())));
+        ShowMessage(PooledString(COLUMNS_ARE_FIXED, Language()));
         return;
     }
     GetColsCfgFromInifile();

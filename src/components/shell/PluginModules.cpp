@@ -48,7 +48,7 @@ void QXModuleInfo::Call(const QXString& entry) const
 void PluginModules::Load(const QXString& name, bool logged)
 {
     const QXString path = GetSysProperty(property::ROOT_DIRECTORY) + "\\Plugin\\" + name;
-    if (!FileExists(path) || std::ranges::count(FModules, name, &QXModuleInfo::Name) > 0) {
+    if (!FileExists(path) || FLoadedNames.contains(name)) {
         return;
     }
     ModuleHandle library = LoadLibrary(path);
@@ -60,6 +60,7 @@ void PluginModules::Load(const QXString& name, bool logged)
         return;
     }
     FModules.push_back({name, library});
+    FLoadedNames.insert(name);
     SetSysPropertyPtr("Application." + name, library);
     if (logged) {
         WriteInfoLog("Load " + name + " succeeded.");

@@ -6,6 +6,7 @@
 #include "types/QXPropertyVector.h"
 
 #include <optional>
+#include <set>
 
 namespace qx {
 
@@ -29,14 +30,16 @@ public:
     // In the order of loading.
     const std::vector<QXModuleInfo>& Loaded() const { return FModules; }
 
-    // The latest first.
+    // The latest first. They count as loaded until their names are forgotten.
     void Unload();
+    void ForgetNames() { FLoadedNames.clear(); }
 
     // Leaves the libraries in the process.
     void Forget() { FModules.clear(); }
 
 private:
     std::vector<QXModuleInfo> FModules;
+    std::set<QXString> FLoadedNames;
 };
 
 } // namespace qx

@@ -98,6 +98,11 @@ void TCustomQXStartBar::AddWindowListBtn()
     }
 }
 
+void TCustomQXStartBar::DelWindowListBtn()
+{
+    Discard(FWindowListBtn);
+}
+
 void TCustomQXStartBar::AddWindowListMenu()
 {
     if (FWindowListMenu != nullptr) {
@@ -153,7 +158,7 @@ void TCustomQXStartBar::DelSubWindow(const TForm* form)
         FSubWindows.erase(found);
     }
     if (FSubWindows.empty()) {
-        Discard(FWindowListBtn);
+        DelWindowListBtn();
     }
 }
 

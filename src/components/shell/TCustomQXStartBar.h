@@ -56,6 +56,7 @@ private:
     void SetCtrlPosition();
     void AddStartBtn();
     void AddWindowListBtn();
+    void DelWindowListBtn();
     void AddWindowListMenu();
     void StartBtnOnClick() const;
     void WindowListBtnOnClick() const;

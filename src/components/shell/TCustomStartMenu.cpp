@@ -256,10 +256,16 @@ void TCustomStartMenu::MenuOnClick(const TMenuItem* sender) const
     }
 }
 
-void TCustomStartMenu::FreeDll()
+void TCustomStartMenu::FreeLoadedDlls()
 {
     FBindings.clear();
     FModules.Unload();
+}
+
+void TCustomStartMenu::FreeDll()
+{
+    FreeLoadedDlls();
+    FModules.ForgetNames();
 }
 
 void TCustomStartMenu::FreeLoadedMenus()

@@ -50,9 +50,12 @@ public:
     // Calls the plug-in that serves the item, if one does.
     void MenuOnClick(const TMenuItem* sender) const;
 
+    // Both unload the plug-ins, but only after FreeDll does LoadDll load them again.
+    void FreeLoadedDlls();
     void FreeDll();
 
-    // Frees the file's entries and forgets the names and the plug-ins, which stay loaded.
+    // Both free the file's entries. FreeMenu also forgets all names and the plug-ins, which stay loaded.
+    void FreeLoadedMenus();
     void FreeMenu();
 
     // Whether loading a plug-in is written to the host's log.
@@ -68,7 +71,6 @@ private:
     void AddSubMenu(TMenuItem* parent, const QXGenTree::tree_node& node);
     TMenuItem* AddItem(TMenuItem* parent, std::string_view key, const TText& caption, int tag);
     static void LoadMenuIcon(TImageList* images, std::string_view name, int size);
-    void FreeLoadedMenus();
 
     void ShowGrantedEntry(const QXProperty& grant);
 

@@ -8,6 +8,10 @@
 namespace qx {
 namespace {
 
+constexpr char LIST_IS_FULL[] = "VZCOM20";
+constexpr char NOT_A_LEAF[] = "VZCOM21";
+constexpr char ALREADY_LISTED[] = "VZCOM23";
+
 // The tree's images are the root's, then those of the menu.
 constexpr int FIRST_MENU_IMAGE = 1;
 
@@ -77,13 +81,13 @@ void TShortCutFrm::AddSelectedEntry()
         return;
     }
     if (FShortCutList->Items().Count() >= FView->MaxShortCuts()) {
-        throw Exception("VZCOM20" + FromQString(Pooled("VZCOM20")));
+        throw Exception(LIST_IS_FULL + PooledString(LIST_IS_FULL, FLanguage));
     }
     if (!TQXTreeView::IsLeafNode(node) || node == FMenuTree->RootNode) {
-        throw Exception("VZCOM21" + FromQString(Pooled("VZCOM21")));
+        throw Exception(NOT_A_LEAF + PooledString(NOT_A_LEAF, FLanguage));
     }
     if (IsShortCutListed(*node)) {
-        throw Exception("VZCOM23 " + FromQString(Pooled("VZCOM23")));
+        throw Exception(CodedMessage(ALREADY_LISTED, FLanguage));
     }
     FRecords.push_back(node->Content);
     TListItem* row = FShortCutList->Items().Add();

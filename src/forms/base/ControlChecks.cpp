@@ -2,9 +2,10 @@
 
 #include "common/ValueChecks.h"
 #include "components/edit/TTextFormat.h"
+#include "components/edit/typed/CheckTextByType.h"
 #include "platform/ui/model/Screen.h"
+#include "types/MessageParameters.h"
 #include "types/TException.h"
-#include "types/TextConstants.h"
 
 namespace qx {
 namespace {
@@ -34,17 +35,15 @@ std::optional<QXString> CheckedText(const TWinControl& control)
     return TrimmedInput(GetProp<std::string>(control, "Text"));
 }
 
-[[noreturn]] void Refuse(TWinControl& control, const std::string& code, std::optional<int> number = {})
+[[noreturn]] void Refuse(TWinControl& control, std::string_view code, std::optional<int> number = {})
 {
     control.SetFocus();
     const std::string caption = IsPublishedProp(control, "Caption") ? GetProp<std::string>(control, "Caption") : "";
-    throw TException(code + "  ;" + StrTrimRight(caption, ':') +
-                     (number ? PROPERTY_SEPARATOR + IntToString(*number) : ""));
-}
-
-bool IsNumeric(int type)
-{
-    return type == ttInteger || type == ttNumber || type == ttCurrency || type == ttInterestRate;
+    QXStringVector parameters{StrTrimRight(caption, ':')};
+    if (number) {
+        parameters.push_back(IntToString(*number));
+    }
+    throw TException(WithParameters(code, parameters));
 }
 
 bool CheckTree(TWinControl* control, const std::function<void(TWinControl*)>& check)
@@ -84,7 +83,7 @@ bool CheckFormat(TWinControl* control, SignRule signRule)
     if ((type == ttAny || format.ContainsChinese) && format.MaxLength() > 0 && length > format.MaxLength()) {
         Refuse(*control, TOO_LONG, length - format.MaxLength());
     }
-    if (signRule == SignRule::Check && IsNumeric(type) && !format.CanBeNegative && text.starts_with('-')) {
+    if (signRule == SignRule::Check && IsNumberType(type) && !format.CanBeNegative && text.starts_with('-')) {
         Refuse(*control, NEGATIVE);
     }
     if (!CheckValueByType(text, type).empty()) {
@@ -110,13 +109,6 @@ bool CheckControls(TWinControl* control, bool alsoActive, SignRule signRule)
         CheckFormatAll(root, signRule);
     }
     return true;
-}
-
-std::string_view TrimmedInput(std::string_view text)
-{
-    const auto isContent = [](char byte) { return static_cast<unsigned char>(byte) > ' '; };
-    const auto* first = std::ranges::find_if(text, isContent);
-    return {first, std::find_if(text.rbegin(), std::make_reverse_iterator(first), isContent).base()};
 }
 
 } // namespace qx

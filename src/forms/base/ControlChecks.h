@@ -20,7 +20,4 @@ bool CheckFormatAll(TWinControl* control, SignRule signRule = SignRule::Skip);
 // Emptiness, then format; with alsoActive, of the focused control first, wherever it is.
 bool CheckControls(TWinControl* control, bool alsoActive, SignRule signRule = SignRule::Skip);
 
-// The text without the blanks and control characters at its ends.
-std::string_view TrimmedInput(std::string_view text);
-
 } // namespace qx

@@ -6,6 +6,7 @@
 #include "components/edit/TQXLabeledComboBox.h"
 #include "components/edit/TQXLabeledEdit.h"
 #include "components/edit/TQXMoneyEdit.h"
+#include "components/edit/typed/CheckTextByType.h"
 #include "convert/Amounts.h"
 #include "forms/base/ControlChecks.h"
 #include "types/TException.h"

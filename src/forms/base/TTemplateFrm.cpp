@@ -77,7 +77,7 @@ void TTemplateFrm::LoadParamCombos(TWinControl* parent)
         return;
     }
     for (TControl* child : parent->Controls()) {
-        if (!child->Visible()) {
+        if (!child->Visible() || child->InheritsFrom("TCustomQXDateTimeEdit")) {
             continue;
         }
         if (auto* box = qobject_cast<TCustomLabeledComboBox*>(child)) {

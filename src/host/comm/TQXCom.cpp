@@ -5,6 +5,7 @@
 #include "host/LibraryBuffers.h"
 #include "host/abi/CommLibrary.h"
 #include "platform/system/CodePage.h"
+#include "types/MessageParameters.h"
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
@@ -36,7 +37,7 @@ TException ServerError(const QXProperty& outcome)
     QXString detail = outcome.GetValue("ERRDTL");
     if (TDLLWrapper::GetCurrentCharset() == CHARSET_ENGLISH) {
         const QXString parameters = outcome.GetValue("ERRPAM");
-        message = TDLLWrapper::GetKind5String(parameters.empty() ? code : QXString(code + "  ;" + parameters), false);
+        message = TDLLWrapper::GetKind5String(parameters.empty() ? code : WithParameters(code, {parameters}), false);
         detail = message;
     }
     return TException(QXStringVector{SERVER_ERROR_MARK, code, message, detail}.Join(LINE_BREAK));

@@ -40,7 +40,7 @@ bool ListQuery::Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) co
         }
     }
     if (!rows.empty()) {
-        list.Add(rows, keys.Join("; "));
+        list.Add(rows, keys.Join(KEY_SEPARATOR));
     }
     form.SetStatusText({});
     return true;

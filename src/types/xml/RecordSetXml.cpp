@@ -1,5 +1,6 @@
 #include "types/xml/RecordSetXml.h"
 
+#include "types/MessageParameters.h"
 #include "types/TException.h"
 #include "types/xml/QXIniPlusSAXHandler.h"
 #include "types/xml/XmlOperations.h"
@@ -66,7 +67,7 @@ private:
             XmlNode entry = Element(u"Attribute");
             if (SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"key"), QXVariant(key, FCodePage)) != 0 ||
                 SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"value"), QXVariant(value, FCodePage)) != 0) {
-                throw TException("BLXPP10  ;" + IntToString(number) + PROPERTY_SEPARATOR + key);
+                throw TException(WithParameters("BLXPP10", {IntToString(number), key}));
             }
             AppendXmlChild(element, std::move(entry));
         }

@@ -64,10 +64,10 @@ TEST_F(SplashTest, ChoosesTheFormatByExtensionAndKeepsTheSizeWithoutAPicture)
         ASSERT_TRUE(WriteFile(Folder.Path(name), ReadFile(Folder.Path("a.JPG")).value_or("")));
         EXPECT_THROW(Splash->LoadPicture(Folder.Path(name)), Exception);
     }
-    EXPECT_EQ(Splash->Picture().Width(), 90);
+    EXPECT_EQ(Splash->GetPicture().Width(), 90);
 
     Splash->SetPicture({});
-    EXPECT_TRUE(Splash->Picture().Empty());
+    EXPECT_TRUE(Splash->GetPicture().Empty());
     EXPECT_EQ(Window->ClientSize(), QSize(90, 40));
 }
 

@@ -209,10 +209,13 @@ TEST_F(PluginHostTest, AnUnloadedModuleIsNotCalledUntilItIsLoadedAgain)
     SetUpMenu();
 
     plugin.Calls.clear();
-    Menu.FreeDll();
+    Menu.FreeLoadedDlls();
+    Item("A").Click();
+    Menu.LoadDll(Host.Host.ServiceLibrary(), &Lock);
     Item("A").Click();
     EXPECT_THAT(plugin.Calls, IsEmpty());
 
+    Menu.FreeDll();
     Menu.LoadDll(Host.Host.ServiceLibrary(), &Lock);
     Item("A").Click();
     EXPECT_THAT(plugin.Calls, ElementsAre("InitModule", "GetConfig", "FreeBuffer", "CallFunc NAME=A"));

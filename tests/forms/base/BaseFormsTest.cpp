@@ -1,4 +1,5 @@
 #include "SampleForms.h"
+#include "components/edit/TQXDateTimeEdit.h"
 
 #include "common/Messages.h"
 #include "components/edit/TQXCheckComboBox.h"
@@ -104,11 +105,14 @@ TEST_F(BaseForms, AModelessFormTellsTheHostAndInitialisesOnce)
     const QPointer form = SampleForm([](TSampleFrm& f) { f.KindBox->SetSysParameter("SCUPLFLG"); }).release();
     auto* many = form->Add<TQXCheckComboBox>("Many", form->Panel, {});
     many->SetSysParameter("SCUPLFLG");
+    auto* inDate = form->Add<TQXCheckComboBox>("InDate", form->Add<TQXDateTimeEdit>("When", form->Panel, {}), {});
+    inDate->SetSysParameter("SCUPLFLG");
     form->Show();
     EXPECT_EQ(form->Initialisations, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Initialisations > 0; }));
     EXPECT_EQ(form->KindBox->KeyToValue("02"), "已上报"_gbk);
     EXPECT_EQ(many->CheckList()->Items().Count(), 2);
+    EXPECT_EQ(inDate->CheckList()->Items().Count(), 0);
 
     SendMessage(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_FALSE(form->Visible());

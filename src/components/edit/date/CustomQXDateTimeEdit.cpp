@@ -1,7 +1,7 @@
 #include "components/edit/date/CustomQXDateTimeEdit.h"
 
+#include "components/edit/Msgpool.h"
 #include "components/edit/date/TCalendarFrm.h"
-#include "components/edit/typed/CheckTextByType.h"
 #include "platform/system/Exception.h"
 #include "platform/ui/graphics/Glyphs.h"
 #include "platform/ui/model/Application.h"

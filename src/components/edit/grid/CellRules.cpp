@@ -1,6 +1,7 @@
 #include "components/edit/grid/CellRules.h"
 
 #include "common/ValueChecks.h"
+#include "components/edit/typed/CheckTextByType.h"
 #include "platform/system/CodePage.h"
 
 #include <charconv>
@@ -24,10 +25,10 @@ bool IsFloatText(std::string_view text)
 bool CellRules::AcceptsKey(int code, const EditedText& editor) const
 {
     if (FFormat.MaxLength != 0 && editor.SelLength == 0 && std::ssize(editor.Text) >= FFormat.MaxLength) {
-        // The limit has never bound blanks and Chinese characters.
+        // The limit does not bind blanks and Chinese characters.
         return IsControlCode(code) || code == ' ' || IsChineseChar(code);
     }
-    if (IsNumeric()) {
+    if (IsNumberType(FType)) {
         return FType == ttInteger ? CheckInteger(code, editor) : CheckNumber(code, editor);
     }
     return CheckCharacter(code);
@@ -35,7 +36,7 @@ bool CellRules::AcceptsKey(int code, const EditedText& editor) const
 
 bool CellRules::CheckAllType(std::string_view text) const
 {
-    if (IsNumeric()) {
+    if (IsNumberType(FType)) {
         return FType == ttInteger ? CheckInteger(text) : CheckNumber(text);
     }
     for (std::size_t position = 0; position < text.size(); position += CharLength(text, position)) {
@@ -44,11 +45,6 @@ bool CellRules::CheckAllType(std::string_view text) const
         }
     }
     return true;
-}
-
-bool CellRules::IsNumeric() const
-{
-    return FType == ttInteger || FType == ttNumber || FType == ttCurrency || FType == ttInterestRate;
 }
 
 bool CellRules::CheckCharacter(int code) const

@@ -22,6 +22,7 @@ public:
     static bool CheckDateTime(int code);
     static bool CheckPhone(int code) { return CheckDateTime(code); }
     static bool CheckPassword(int code) { return CheckDateTime(code); }
+    static bool CheckBankName(int /*code*/) { return true; }
     bool CheckNumber(int code, const EditedText& editor) const;
     bool CheckInteger(int code, const EditedText& editor) const { return code != '.' && CheckNumber(code, editor); }
     bool CheckNumber(std::string_view text) const;
@@ -30,7 +31,6 @@ public:
 private:
     bool CheckCharacter(int code) const;
     bool Fits(const NumberShape& number) const;
-    bool IsNumeric() const;
 
     TTextType FType;
     const TColumnFormat& FFormat;

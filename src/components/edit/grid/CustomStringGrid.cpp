@@ -16,18 +16,6 @@ constexpr unsigned EDITING_OPTIONS = goEditing | goAlwaysShowEditor;
 constexpr std::string_view KEY_SEPARATOR = "; ";
 constexpr int TEXT_MARGIN = 2;
 
-std::string_view WithoutBlanksAndControls(std::string_view text)
-{
-    const auto isBlank = [](char byte) { return static_cast<unsigned char>(byte) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 } // namespace
 
 TCustomStringGrid::TCustomStringGrid(TComponent* owner) : TStringGrid(owner)
@@ -143,7 +131,7 @@ void TCustomStringGrid::RemoveRow(int row)
 bool TCustomStringGrid::CheckRowEmpty(int row) const
 {
     for (int col = 0; row > 0 && HasRow(row) && col < ColCount(); ++col) {
-        if (!WithoutBlanksAndControls(Cells(col, row)).empty()) {
+        if (!TrimmedInput(Cells(col, row)).empty()) {
             return false;
         }
     }
@@ -190,7 +178,7 @@ void TCustomStringGrid::GridCopyToClipboard() const
 bool TCustomStringGrid::CheckCurrentCellText()
 {
     const std::string cell = Cells(Col(), Row());
-    const std::string_view text = WithoutBlanksAndControls(cell);
+    const std::string_view text = TrimmedInput(cell);
     const TQXGridColumn* column = ColumnAt(Col());
     const QXString fault = column != nullptr && !text.empty() ? FaultOf(text, *column) : QXString();
     if (!fault.empty()) {
@@ -202,10 +190,10 @@ bool TCustomStringGrid::CheckCurrentCellText()
 QXString TCustomStringGrid::FaultOf(std::string_view text, const TQXGridColumn& column) const
 {
     if (const int shortest = column.TextFormat.MinLength(); std::ssize(text) < shortest) {
-        return FromQString(PooledText("VZCOM33", FLanguage)) + IntToString(shortest);
+        return PooledString("VZCOM33", FLanguage) + IntToString(shortest);
     }
     if (!CellRules(column).CheckAllType(text)) {
-        return FromQString(PooledText("VZCOM34", FLanguage));
+        return PooledString("VZCOM34", FLanguage);
     }
     const QXString code = CheckTextByType(text, column.TextType());
     return code.empty() ? code : CodedMessage(code, FLanguage);

@@ -1,8 +1,8 @@
 #include "components/edit/typed/CheckTextByType.h"
 
 #include "common/ValueChecks.h"
-#include "components/edit/Msgpool.h"
-#include "platform/system/QtText.h"
+
+#include <algorithm>
 
 namespace qx {
 
@@ -11,9 +11,11 @@ QXString CheckTextByType(std::string_view text, TTextType type)
     return StrReplace(CheckValueByType(text, type), "BLPUB", "VZCOM");
 }
 
-QXString CodedMessage(std::string_view code, int language)
+std::string_view TrimmedInput(std::string_view text)
 {
-    return std::string(code) + ' ' + FromQString(PooledText(code, language));
+    const auto isContent = [](char byte) { return static_cast<unsigned char>(byte) > ' '; };
+    const auto* first = std::ranges::find_if(text, isContent);
+    return {first, std::find_if(text.rbegin(), std::make_reverse_iterator(first), isContent).base()};
 }
 
 } // namespace qx

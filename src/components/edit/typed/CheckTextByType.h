@@ -9,7 +9,12 @@ namespace qx {
 // Empty for a valid value, else a "VZCOM" code of the message pool.
 QXString CheckTextByType(std::string_view text, TTextType type);
 
-// The code, a blank and the pool's text, in the current code page.
-QXString CodedMessage(std::string_view code, int language);
+constexpr bool IsNumberType(int type)
+{
+    return type == ttInteger || type == ttNumber || type == ttCurrency || type == ttInterestRate;
+}
+
+// A value as it is checked: without the blanks and control characters at its ends.
+std::string_view TrimmedInput(std::string_view text);
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #include "components/edit/typed/CustomQXEdit.h"
 
+#include "components/edit/Msgpool.h"
 #include "components/edit/typed/CheckTextByType.h"
 #include "convert/Amounts.h"
 #include "platform/system/Exception.h"

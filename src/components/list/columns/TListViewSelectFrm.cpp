@@ -119,7 +119,7 @@ void TListViewSelectFrm::SetSelectedShown(bool shown)
     }
     FColumnList->SetChecked(FColumnList->ItemIndex(), shown || column->SumRelated);
     if (!shown && column->SumRelated) {
-        ShowMessage(FromQString(PooledText(SUMMED_COLUMN_STAYS, FLanguage)));
+        ShowMessage(PooledString(SUMMED_COLUMN_STAYS, FLanguage));
     }
 }
 

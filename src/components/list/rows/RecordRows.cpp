@@ -244,7 +244,7 @@ TListItem* RecordRows::RowAt(int index) const
 void RecordRows::RequireIndex(int index, int count, std::string_view messageCode) const
 {
     if (index < 0 || index >= count) {
-        throw Exception(std::string(messageCode) + " " + FromQString(PooledText(messageCode, FLanguage)));
+        throw Exception(CodedMessage(messageCode, FLanguage));
     }
 }
 

@@ -118,7 +118,7 @@ QXString SummedRows::GetSumCaption(bool checked) const
 
 QXString SummedRows::GetHintInfo() const
 {
-    return FromQString(PooledText(DETAILS_HINT, Language()));
+    return PooledString(DETAILS_HINT, Language());
 }
 
 QXString SummedRows::GetTotalMoney(int column, bool checkedOnly) const

@@ -37,9 +37,4 @@ void TImage::SetPicture(const TPicture& picture)
     FLabel->setPixmap(QPixmap::fromImage(picture.Image()));
 }
 
-void TImage::SetStretch(bool stretch)
-{
-    FLabel->setScaledContents(stretch);
-}
-
 } // namespace qx

@@ -38,7 +38,6 @@ public:
 
     const TPicture& Picture() const { return FPicture; }
     void SetPicture(const TPicture& picture);
-    void SetStretch(bool stretch);
 
 private:
     QLabel* FLabel;

@@ -56,11 +56,6 @@ QRect TListItem::DisplayRect() const
     return FList.RectOf(*this);
 }
 
-void TListItem::MakeVisible() const
-{
-    FList.ScrollTo(*this);
-}
-
 TListItem* TListItems::operator[](int index) const
 {
     CheckIndex(index, Count());

@@ -21,7 +21,6 @@ public:
 
     const std::string& Caption() const { return FCells.front(); }
     void SetCaption(std::string_view caption) { SetCell(0, caption); }
-    std::span<const std::string> SubItems() const { return Cells().subspan(1); }
     void AddSubItem(std::string_view text) { SetCell(CellCount(), text); }
 
     // A missing cell reads as empty; setting one adds it, and those before it.
@@ -40,7 +39,6 @@ public:
 
     // In the list's client area; outside it for a row that is scrolled away.
     QRect DisplayRect() const;
-    void MakeVisible() const;
 
     std::intptr_t Data = 0;
 

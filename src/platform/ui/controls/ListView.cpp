@@ -211,12 +211,6 @@ QRect TCustomListView::RectOf(const TListItem& item)
     return FReport != nullptr ? FReport->RowRect(item.Index()) : FView->visualRect(FModel->index(item.Index(), 0));
 }
 
-void TCustomListView::ScrollTo(const TListItem& item)
-{
-    Update();
-    FView->scrollTo(FModel->index(item.Index(), 0));
-}
-
 void TCustomListView::ScrollRows(int count)
 {
     Update();

@@ -191,7 +191,6 @@ private:
     void MarkSelected(TListItem& item, bool selected);
 
     QRect RectOf(const TListItem& item);
-    void ScrollTo(const TListItem& item);
 
     // These raise the drawing events and tell whether the default drawing goes on.
     bool CustomDraw();

@@ -34,8 +34,6 @@ class TPageControl : public TWinControl {
 public:
     explicit TPageControl(TComponent* owner);
 
-    const std::vector<TTabSheet*>& Pages() const { return FPages; }
-
     // Null, or -1, while there are no pages.
     TTabSheet* ActivePage() const;
     int ActivePageIndex() const;

@@ -12,13 +12,7 @@ class TTabControl : public TWinControl {
     QX_PUBLISH_CONTROL
 
 public:
-    explicit TTabControl(TComponent* owner) : TWinControl(owner), FTabs(Wrap<QTabBar>()) { MakeFocusable(); }
-
-    void AddTab(const TText& text) { FTabs->addTab(text.Unicode()); }
-    int TabIndex() const { return FTabs->currentIndex(); }
-
-private:
-    QTabBar* FTabs;
+    explicit TTabControl(TComponent* owner) : TWinControl(owner) { Wrap<QTabBar>(); }
 };
 
 } // namespace qx

@@ -10,10 +10,6 @@ class TAction : public TNonVisualComponent {
 
 public:
     using TNonVisualComponent::TNonVisualComponent;
-
-    void Execute() const { Fire(OnExecute); }
-
-    TNotifyEvent OnExecute;
 };
 
 class TActionList : public TNonVisualComponent {
