@@ -58,7 +58,7 @@ std::optional<std::string> BackEnd::Exchange(std::string_view function, std::str
         if (!XmlToIniPlus(request, parsed, CODE_PAGE_GBK)) {
             throw Refusal{"SYS0001", "请求报文格式错误"_gbk};
         }
-        return Serve(function, parsed);
+        return Serve(function, parsed, request);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal);
     } catch (const TException& error) {
@@ -110,10 +110,10 @@ void BackEnd::WithData(const std::function<void(Database&, const Cipher&)>& work
     FDatabase.Transact([&] { work(FDatabase, FCipher); });
 }
 
-std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus& request)
+std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus& request, std::string_view xml)
 {
     const std::scoped_lock lock(FMutex);
-    FJournal.Append({code, request});
+    FJournal.Append(code, request, xml);
     if (const std::optional<FailureKind> failure = FFailures.Take(code)) {
         return FailedExchange(*failure);
     }

@@ -38,7 +38,7 @@ public:
     void WithData(const std::function<void(Database&, const Cipher&)>& work);
 
 private:
-    std::optional<std::string> Serve(const QXString& code, const QXIniPlus& request);
+    std::optional<std::string> Serve(const QXString& code, const QXIniPlus& request, std::string_view xml);
     QXIniPlus Answer(const QXString& code, const QXIniPlus& request);
     QXIniPlus Run(const QXString& code, const QXIniPlus& request);
 

@@ -59,7 +59,12 @@ int Database::Execute(std::string_view statement, Parameters parameters)
 
 QXPropertyVector Database::Query(std::string_view statement, Parameters parameters)
 {
-    sqlite3_stmt* prepared = Prepare(statement, parameters);
+    std::vector<std::string> texts;
+    texts.reserve(parameters.size());
+    for (const std::string_view parameter : parameters) {
+        texts.push_back(AnsiToUtf8(parameter, CODE_PAGE_GBK));
+    }
+    sqlite3_stmt* prepared = Prepare(statement, texts);
     QXPropertyVector rows;
     int result = sqlite3_step(prepared);
     for (; result == SQLITE_ROW; result = sqlite3_step(prepared)) {
@@ -81,7 +86,7 @@ void Database::Transact(const std::function<void()>& work)
     }
 }
 
-sqlite3_stmt* Database::Prepare(std::string_view statement, Parameters parameters)
+sqlite3_stmt* Database::Prepare(std::string_view statement, const std::vector<std::string>& utf8Parameters)
 {
     auto found = FPrepared.find(statement);
     if (found == FPrepared.end()) {
@@ -95,9 +100,8 @@ sqlite3_stmt* Database::Prepare(std::string_view statement, Parameters parameter
     sqlite3_reset(prepared);
     sqlite3_clear_bindings(prepared);
     int position = 0;
-    for (const std::string_view parameter : parameters) {
-        const std::string text = AnsiToUtf8(parameter, CODE_PAGE_GBK);
-        Check(sqlite3_bind_text64(prepared, ++position, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+    for (const std::string& text : utf8Parameters) {
+        Check(sqlite3_bind_text64(prepared, ++position, text.c_str(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
               SQLITE_OK);
     }
     return prepared;

@@ -40,7 +40,8 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    sqlite3_stmt* Prepare(std::string_view statement, Parameters parameters);
+    // The parameters are not copied: they must last until the statement has run.
+    sqlite3_stmt* Prepare(std::string_view statement, const std::vector<std::string>& utf8Parameters);
     void Check(bool succeeded) const;
 
     std::unique_ptr<sqlite3, Close> FConnection;

@@ -2,6 +2,8 @@
 
 #include "types/xml/RecordSetXml.h"
 
+#include <algorithm>
+
 namespace qx::standin {
 namespace {
 
@@ -9,7 +11,15 @@ constexpr int KEPT_ENTRIES = 10'000;
 constexpr char PASSWORD_KEY[] = "PSWORD";
 constexpr char MASK[] = "***";
 
-void MaskSecrets(QXIniPlus& request)
+bool HasSecrets(const QXIniPlus& request)
+{
+    return std::ranges::any_of(request, [](const auto& section) {
+        return std::ranges::any_of(section.second,
+                                   [](const QXProperty& record) { return record.HasKey(PASSWORD_KEY); });
+    });
+}
+
+QXIniPlus Masked(QXIniPlus request)
 {
     for (auto& [name, records] : request) {
         for (QXProperty& record : records) {
@@ -18,6 +28,7 @@ void MaskSecrets(QXIniPlus& request)
             }
         }
     }
+    return request;
 }
 
 } // namespace
@@ -28,11 +39,12 @@ Journal::Journal(Database& database) : FDatabase(database)
     FDatabase.Execute("DELETE FROM journal WHERE id <= (SELECT max(id) FROM journal) - ?", {IntToString(KEPT_ENTRIES)});
 }
 
-void Journal::Append(JournalEntry entry)
+// A request can hold whole reports, so it is written anew only when it has something to hide.
+void Journal::Append(std::string_view function, const QXIniPlus& request, std::string_view xml)
 {
-    MaskSecrets(entry.Request);
+    const QXString masked = HasSecrets(request) ? IniPlusToXml(Masked(request), CODE_PAGE_GBK) : QXString();
     FDatabase.Execute("INSERT INTO journal (function, request) VALUES (?, ?)",
-                      {entry.Function, IniPlusToXml(entry.Request, CODE_PAGE_GBK)});
+                      {function, masked.empty() ? xml : std::string_view(masked)});
 }
 
 std::vector<JournalEntry> Journal::Entries() const

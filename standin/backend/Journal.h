@@ -17,7 +17,8 @@ class Journal {
 public:
     explicit Journal(Database& database);
 
-    void Append(JournalEntry entry);
+    // The request, and the text that it was read from.
+    void Append(std::string_view function, const QXIniPlus& request, std::string_view xml);
 
     // Oldest first.
     std::vector<JournalEntry> Entries() const;

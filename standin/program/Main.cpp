@@ -4,6 +4,7 @@
 #include "standin/program/ReportNow.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <iostream>
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     using namespace qx::standin;
     if (WantsNoDisplay({argv, argv + argc})) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        QLoggingCategory::setFilterRules("default.warning=false"); // Qt complains of having no screen
     }
     const QApplication application(argc, argv);
     const std::optional<Options> options = ReadCommandLine();

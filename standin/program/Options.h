@@ -5,6 +5,7 @@
 #include "standin/backend/report/Samples.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace qx::standin {

@@ -4,7 +4,9 @@
 #include "platform/system/Exception.h"
 #include "standin/backend/report/ReportFunctions.h"
 
+#include <array>
 #include <iostream>
+#include <span>
 
 namespace qx::standin {
 namespace {

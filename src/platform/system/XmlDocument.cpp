@@ -1,6 +1,7 @@
 #include "platform/system/XmlDocument.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
@@ -13,6 +14,15 @@ namespace {
 QByteArray ToUtf8(std::u16string_view text)
 {
     return QStringView(text).toUtf8();
+}
+
+// Straight into the result: a document can hold a whole report, and each copy of that counts.
+std::u16string ToUtf16(const QByteArray& utf8)
+{
+    std::u16string text(utf8.size(), u'\0');
+    auto* start = reinterpret_cast<QChar*>(text.data());
+    text.resize(QStringDecoder(QStringDecoder::Utf8).appendToBuffer(start, utf8) - start);
+    return text;
 }
 
 const xmlChar* XmlText(const QByteArray& utf8)
@@ -133,7 +143,7 @@ std::optional<std::u16string> XmlDocument::Text() const
     if (xmlSaveClose(writer) < 0 || !saved) {
         return std::nullopt;
     }
-    return QString::fromUtf8(utf8).toStdU16String();
+    return ToUtf16(utf8);
 }
 
 } // namespace qx

@@ -6,6 +6,8 @@
 #include "report/dialogs/FormParts.h"
 #include "types/TException.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 

@@ -22,7 +22,8 @@ bool StoreFileRecords(const QXPropertyVector& fileRecords)
     }
     QXIniPlus request;
     request.SetSection("JRFILEUPX", fileRecords);
-    return SendRequest("JRFILEUP", request);
+    QXIniPlus reply;
+    return SendRequestEx("JRFILEUP", std::move(request), reply); // moved, since the records hold whole packages
 }
 
 bool MarkLargePaymentsReported(const QXPropertyVector& rows)

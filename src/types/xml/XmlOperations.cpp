@@ -92,7 +92,9 @@ QXString GetXmlText(const XmlDocument& document, int codePage)
     Require(text, CANNOT_GET_TEXT);
     QXWideString wide;
     wide.FromBSTR(text, true);
-    return DECLARATION + wide.ToString(codePage);
+    const std::string_view declaration = DECLARATION;
+    wide.insert(wide.begin(), declaration.begin(), declaration.end());
+    return wide.ToString(codePage);
 }
 
 } // namespace qx

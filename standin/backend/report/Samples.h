@@ -3,6 +3,8 @@
 
 #include "standin/backend/report/Settings.h"
 
+#include <optional>
+
 namespace qx::standin {
 
 struct FtpAccount {
