@@ -4,7 +4,9 @@
 #include "standin/program/ReportNow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -13,8 +15,19 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
+// Qt's own texts: the buttons of message boxes, the menu of an edit, the file dialogs.
+void TranslateQt(const Language& language)
+{
+    auto* translator = new QTranslator(QApplication::instance());
+    if (translator->load(QLocale(QString::fromStdString(std::string(language.Tag))), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
 int Run(const Options& options)
 {
+    TranslateQt(options.UiLanguage);
     Host host(options.Home, options.UiLanguage);
     host.Bank().WithData([&](Database& data, const Cipher& secrets) { SetUpSamples(data, secrets, options.Samples); });
     if (!host.Start()) {

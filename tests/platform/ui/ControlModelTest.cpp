@@ -13,6 +13,9 @@
 
 #include <QListWidget>
 #include <QMimeData>
+#include <QStyleOption>
+#include <QTimer>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 namespace qx {
@@ -98,6 +101,9 @@ TEST_F(ControlModel, TabSkipsWhatCannotTakeTheFocus)
     user::Press(Qt::Key_Tab);
     EXPECT_EQ(Form->ActiveControl(), Button);
     EXPECT_EQ(events, "exit enter");
+    QStyleOption look;
+    look.initFrom(Button->Widget());
+    EXPECT_TRUE(look.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange)) << "shows no focus";
     user::Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(First->Widget()->hasFocus());
 }
@@ -128,6 +134,21 @@ TEST_F(ControlModel, AFailedExitCancelsTheClick)
     user::Click(*Button);
     user::Press(Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlModel, ADoubleClickIsOneClickForAButtonThatIsDisabledWhileItWorks)
+{
+    user::Open(*Form);
+    for (const bool disables : {true, false}) {
+        int clicks = 0;
+        Button->OnClick = [&] {
+            ++clicks;
+            Button->SetEnabled(!disables);
+            Button->SetEnabled(true);
+        };
+        QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, Button->Bounds().center());
+        EXPECT_EQ(clicks, disables ? 1 : 2);
+    }
 }
 
 TEST_F(ControlModel, KeysPassTheFormFirstAndCharactersComeWhole)
@@ -192,6 +213,19 @@ TEST_F(ControlModel, AModalFormEndsOnlyWhenItAgrees)
     EXPECT_FALSE(Form->isVisible());
 }
 
+TEST_F(ControlModel, AModalFormOfAnyBorderIsADialogOfTheActiveWindow)
+{
+    user::Open(*Form);
+    const auto modal = CreateForm<TForm>(&Application());
+    modal->BorderStyle = bsSingle;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(modal->windowType(), Qt::Dialog);
+        EXPECT_EQ(modal->windowHandle()->transientParent(), Form->windowHandle());
+        modal->Close();
+    });
+    modal->ShowModal();
+}
+
 TEST_F(ControlModel, AClosedFormIsNotFreedUnderItsOwnHandler)
 {
     const QPointer<TForm> form = Form.release();
@@ -226,6 +260,37 @@ TEST_F(ControlModel, AComboBoxChoosesNothingByItself)
     user::Press(Qt::Key_Down);
     EXPECT_EQ(box->Text(), "a");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlModel, TypingReplacesTheTextOfAComboBoxThatAFormOpensWith)
+{
+    auto* box = Form->Add<TCustomComboBox>("Box", Form.get(), {4, 100, 0, 0});
+    box->SetText("first");
+    box->SetTabOrder(0);
+    user::Open(*Form);
+    user::Type("b");
+    EXPECT_EQ(box->Text(), "b");
+}
+
+TEST_F(ControlModel, EnterInAnOpenListKeepsWhatTheBoxShows)
+{
+    auto* box = Form->Add<TCustomComboBox>("Box", Form.get(), {4, 100, 0, 0});
+    box->Items().Assign({"a", "b"});
+    box->SetItemIndex(0);
+    box->SetTabOrder(0);
+    user::Open(*Form);
+
+    box->SetDroppedDown(true);
+    box->SetItemIndex(1); // as completing a typed text does
+    user::Press(Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "b");
+
+    box->SetDroppedDown(true);
+    user::Press(Qt::Key_Backspace);
+    user::Press(Qt::Key_Return);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(box->ItemIndex(), -1);
 }
 
 TEST_F(ControlModel, AClickOnACheckMarkSelectsItsItemFirst)

@@ -128,7 +128,8 @@ void Click(const TForm& form, std::string_view name)
 void Fill(const TForm& form, std::string_view edit, std::string_view ascii)
 {
     Click(Find(form, edit));
-    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_End); // not Ctrl+A, which opens a combo box's list
+    Press(Qt::Key_Home, Qt::ShiftModifier);
     Press(Qt::Key_Delete);
     Type(ascii);
 }

@@ -17,6 +17,33 @@ void ShowGlyph(QAbstractButton& button, const TBitmap& glyph)
     button.setIconSize(glyph.Image().size());
 }
 
+// A button that is disabled while its work runs must not start that work twice on a double click, however soon the
+// work ends.
+class PushWidget : public QPushButton {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        FDisabledSincePress = FDisabledSincePress || !isEnabled();
+        QPushButton::changeEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        FDisabledSincePress = false;
+        QPushButton::mousePressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!FDisabledSincePress) {
+            QPushButton::mouseDoubleClickEvent(event);
+        }
+    }
+
+private:
+    bool FDisabledSincePress = false;
+};
+
 } // namespace
 
 void TButtonControl::SetUp(QAbstractButton* button, int width, int height)
@@ -39,7 +66,7 @@ void TButtonControl::TextChanged()
 
 TBitBtn::TBitBtn(TComponent* owner) : TButtonControl(owner)
 {
-    SetUp(Wrap<QPushButton>(), 75, 25);
+    SetUp(Wrap<PushWidget>(), 75, 25);
     Connect(Button(), &QAbstractButton::clicked, [this] { Click(); });
 }
 

@@ -39,6 +39,15 @@ public:
         }
     }
 
+    // Enter takes the marked row of an open list, so the mark must follow what is typed meanwhile. -1 marks none.
+    // A list that has just closed keeps its mark: Qt has yet to read the user's choice from it.
+    void MarkRow(int row)
+    {
+        if (view()->isVisible()) {
+            view()->setCurrentIndex(model()->index(row, 0));
+        }
+    }
+
     bool HasList = true;
     TNotifyEvent OnClosed;
 
@@ -46,7 +55,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const int key = event->type() == QEvent::KeyPress ? VirtualKeyOf(*static_cast<QKeyEvent*>(event)) : 0;
-        if (key == VK_TAB) {
+        if (key == VK_TAB || (key == VK_RETURN && !view()->currentIndex().isValid())) {
             hidePopup();
             return true;
         }
@@ -57,6 +66,15 @@ protected:
         }
         QApplication::sendEvent(this, event);
         return true;
+    }
+
+    // Typing replaces the text, also in a box that had the focus before its window did.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QComboBox::focusInEvent(event);
+        if (event->reason() == Qt::ActiveWindowFocusReason) {
+            lineEdit()->selectAll();
+        }
     }
 
     void wheelEvent(QWheelEvent* event) override
@@ -93,10 +111,12 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TTextControl(owner), FBox(
     FBox->OnClosed = [this] { HandleEvent([this] { CloseUp(); }); };
     Connect(FBox, &QComboBox::activated, [this] {
         SetItemIndex(FBox->currentIndex());
+        SelectAll();
         Change();
     });
     Connect(FBox->lineEdit(), &QLineEdit::textEdited, [this] {
         FItemIndex = -1;
+        FBox->MarkRow(-1);
         Change();
     });
 }
@@ -126,6 +146,7 @@ void TCustomComboBox::Select(int index, const QString& text)
 {
     FItemIndex = index;
     FBox->setCurrentIndex(index);
+    FBox->MarkRow(index);
     FField->SetText(text);
 }
 

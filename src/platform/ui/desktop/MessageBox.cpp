@@ -4,6 +4,7 @@
 #include "platform/ui/desktop/UiThread.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -29,14 +30,26 @@ QMessageBox::StandardButtons ButtonsOf(int type)
     return buttons.value(type & BUTTON_BITS, QMessageBox::Ok);
 }
 
+// A box only as wide as a short text leaves the window manager no room for its title.
+void Widen(QMessageBox& box)
+{
+    constexpr int LEAST_WIDTH = 240;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(LEAST_WIDTH, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     int Show(const QString& text, const QString& caption, int type) override
     {
+        // Qt would fill an empty title with the program's file name.
+        const QString title = caption.isEmpty() ? QStringLiteral(" ") : caption;
         // On the heap, since the window behind the box may be freed while it shows.
-        const QPointer box = new QMessageBox(IconOf(type), caption, {}, ButtonsOf(type), QApplication::activeWindow());
+        const QPointer box = new QMessageBox(IconOf(type), title, {}, ButtonsOf(type), QApplication::activeWindow());
         box->setTextFormat(Qt::PlainText);
         box->setText(text);
+        Widen(*box);
         const int pressed = box->exec();
         delete box.data();
 

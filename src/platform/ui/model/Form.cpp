@@ -134,7 +134,8 @@ Qt::WindowFlags TForm::WindowFlags() const
 {
     const bool framed = BorderStyle != bsNone;
     const bool plain = BorderStyle == bsDialog || !framed;
-    Qt::WindowFlags flags = (BorderStyle == bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+    // Only a dialog is kept above its owner. A modal form that got lost behind it would block every window.
+    Qt::WindowFlags flags = (BorderStyle == bsDialog || IsModal() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
     flags |= framed ? Qt::WindowTitleHint : Qt::FramelessWindowHint;
     flags.setFlag(Qt::WindowSystemMenuHint, framed && (BorderIcons & biSystemMenu) != 0);
     flags.setFlag(Qt::WindowCloseButtonHint, framed && (BorderIcons & biSystemMenu) != 0);
@@ -247,7 +248,8 @@ bool TForm::event(QEvent* event)
         }
         break;
     case QEvent::WindowStateChange:
-        if (event->spontaneous() && isMinimized()) {
+        // A window manager minimises a dialog together with its owner, and only it can bring the two back.
+        if (event->spontaneous() && isMinimized() && QApplication::activeModalWidget() == nullptr) {
             PostMessage(Handle(), WM_SYSCOMMAND, SC_MINIMIZE);
         }
         break;
@@ -271,6 +273,7 @@ void TForm::SelectNext(TWinControl* current, bool forward, bool checkTabStop)
         return control->CanFocus() && (control->TabStop() || !checkTabStop);
     });
     if (next != controls.end()) {
+        setAttribute(Qt::WA_KeyboardFocusChange); // without it the style does not mark a focused button
         (*next)->SetFocus();
     }
 }

@@ -115,7 +115,10 @@ TEST(MessageBox, ShowsPlainTextAndGivesThePressedButton)
     });
     EXPECT_EQ(MessageBox("<b>删除</b>"_gbk, "", MB_YESNO | MB_ICONQUESTION), IDNO);
 
-    WhenShown<QMessageBox>([](QMessageBox& box) { box.close(); });
+    WhenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_GE(box.width(), 240) << "no room for a title";
+        box.close();
+    });
     EXPECT_EQ(MessageBox("", "", MB_OKCANCEL), IDCANCEL);
 }
 
