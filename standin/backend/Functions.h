@@ -1,25 +1,9 @@
 // The function codes that the back end answers. All texts in the back end are GBK, whatever the client's language.
 #pragma once
 
-#include "standin/backend/Database.h"
-#include "standin/cipher/Cipher.h"
-#include "types/QXIniPlus.h"
-
-#include <functional>
-#include <map>
+#include "standin/backend/Call.h"
 
 namespace qx::standin {
-
-// What a function works with. It runs inside one transaction.
-struct Call {
-    const QXIniPlus& Request;
-    Database& Data;
-    const Cipher& Secrets;
-};
-
-// Returns the reply's own sections, which are sent in pages when they are long, or throws Refusal.
-using Function = std::function<QXIniPlus(const Call&)>;
-using FunctionTable = std::map<QXString, Function, std::less<>>;
 
 FunctionTable StandardFunctions();
 

@@ -242,11 +242,6 @@ std::string Utf16ToAnsi(std::u16string_view text, int codePage)
     return *FromUtf16(text, codePage, OnBadInput::Substitute);
 }
 
-std::optional<std::string> TryAnsiToUtf8(std::string_view text, int codePage)
-{
-    return Convert<std::string>(text, codePage, CODE_PAGE_UTF8, OnBadInput::Fail);
-}
-
 std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage)
 {
     return Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Fail);

@@ -22,7 +22,6 @@ std::u16string AnsiToUtf16(std::string_view text, int codePage = AnsiCodePage())
 std::string Utf16ToAnsi(std::u16string_view text, int codePage = AnsiCodePage());
 
 // These give nothing unless the whole text converts.
-std::optional<std::string> TryAnsiToUtf8(std::string_view text, int codePage = AnsiCodePage());
 std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage = AnsiCodePage());
 std::optional<std::u16string> TryAnsiToUtf16(std::string_view text, int codePage = AnsiCodePage());
 std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text, int codePage = AnsiCodePage());

@@ -1,17 +1,13 @@
 #include "platform/system/Files.h"
 
 #include "platform/system/Paths.h"
+#include "platform/system/QtText.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 namespace qx {
 namespace {
-
-QString QtPath(std::string_view path)
-{
-    return QString::fromStdString(NativePath(path).native());
-}
 
 std::string WithCrLf(std::string_view text)
 {
@@ -24,17 +20,6 @@ std::string WithCrLf(std::string_view text)
         stored += c;
     }
     return stored;
-}
-
-void DropCrBeforeLf(std::string& text)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' || text[i + 1] != '\n') {
-            text[kept++] = text[i];
-        }
-    }
-    text.resize(kept);
 }
 
 bool WriteAll(QFileDevice& file, std::string_view bytes)
@@ -128,7 +113,7 @@ bool EmptyDirectory(std::string_view path)
     return is_directory(symlink_status(directory, ignored)) && RemoveEntries(directory);
 }
 
-std::optional<std::string> ReadFile(std::string_view path, FileMode mode)
+std::optional<std::string> ReadFile(std::string_view path)
 {
     QFile file(QtPath(path));
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly)) {
@@ -137,9 +122,6 @@ std::optional<std::string> ReadFile(std::string_view path, FileMode mode)
     std::string bytes = file.readAll().toStdString();
     if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
-    }
-    if (mode == FileMode::Text) {
-        DropCrBeforeLf(bytes);
     }
     return bytes;
 }

@@ -7,7 +7,7 @@
 
 namespace qx {
 
-// In text mode a line feed is stored as CR LF, and CR LF is read as a line feed.
+// In text mode a line feed is stored as CR LF.
 enum class FileMode { Binary, Text };
 
 bool FileExists(std::string_view path);
@@ -23,7 +23,7 @@ bool RemoveFile(std::string_view path);
 // sockets are the system's and stay. No link is entered, not even when the path itself names one.
 bool EmptyDirectory(std::string_view path);
 
-std::optional<std::string> ReadFile(std::string_view path, FileMode mode = FileMode::Binary);
+std::optional<std::string> ReadFile(std::string_view path);
 
 // Writes through a temporary file that takes the name only when complete: after a failure no partial file is left
 // and an older file is as it was.

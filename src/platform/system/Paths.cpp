@@ -3,7 +3,6 @@
 #include "platform/system/CodePage.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace qx {
 namespace {
@@ -33,11 +32,6 @@ std::string AnsiPath(const std::filesystem::path& path)
     return Utf8ToAnsi(path.native());
 }
 
-bool HasPathSeparator(std::string_view path)
-{
-    return FileNameStart(path) > 0;
-}
-
 bool EndsWithPathSeparator(std::string_view path)
 {
     return !path.empty() && FileNameStart(path) == path.size();
@@ -63,12 +57,6 @@ std::string ExtractFileExt(std::string_view path)
     const std::string name = ExtractFileName(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot);
-}
-
-std::string TempDirectory()
-{
-    const char* chosen = std::getenv("TMPDIR");
-    return WithTrailingSeparator(AnsiPath(chosen != nullptr && *chosen != '\0' ? chosen : P_tmpdir));
 }
 
 } // namespace qx

@@ -12,7 +12,6 @@ namespace qx {
 std::filesystem::path NativePath(std::string_view path);
 std::string AnsiPath(const std::filesystem::path& path);
 
-bool HasPathSeparator(std::string_view path);
 bool EndsWithPathSeparator(std::string_view path);
 std::string WithTrailingSeparator(std::string_view path);
 
@@ -20,8 +19,5 @@ std::string WithTrailingSeparator(std::string_view path);
 std::string ExtractFilePath(std::string_view path);
 std::string ExtractFileName(std::string_view path);
 std::string ExtractFileExt(std::string_view path);
-
-// The system's folder for temporary files, ending in a separator.
-std::string TempDirectory();
 
 } // namespace qx

@@ -1,7 +1,8 @@
-// ANSI bytes to the text of a widget and back.
+// ANSI bytes to the text of a widget and back, and framework paths as Qt takes them.
 #pragma once
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
 
 #include <QString>
 
@@ -15,6 +16,11 @@ inline QString ToQString(std::string_view text, int codePage = AnsiCodePage())
 inline std::string FromQString(QStringView text, int codePage = AnsiCodePage())
 {
     return Utf16ToAnsi({text.utf16(), static_cast<std::size_t>(text.size())}, codePage);
+}
+
+inline QString QtPath(std::string_view path)
+{
+    return QString::fromStdString(NativePath(path).native());
 }
 
 } // namespace qx

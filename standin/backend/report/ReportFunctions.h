@@ -1,7 +1,7 @@
 // The function codes of the reporting windows. docs/formats.md lists the exchanges.
 #pragma once
 
-#include "standin/backend/Functions.h"
+#include "standin/backend/Call.h"
 
 namespace qx::standin {
 

@@ -27,7 +27,6 @@ TEST(Files, TextModeStoresCrLf)
     ASSERT_TRUE(WriteFile(path, "a\rb\n", FileMode::Text));
     ASSERT_TRUE(AppendFile(path, "c\n"));
     EXPECT_EQ(ReadFile(path), "a\rb\r\nc\n");
-    EXPECT_EQ(ReadFile(path, FileMode::Text), "a\rb\nc\n");
     EXPECT_TRUE(exists(dir.Native() / "日志/2026/a.txt"));
 }
 

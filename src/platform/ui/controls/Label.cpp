@@ -103,9 +103,7 @@ void TCustomLabel::Refresh()
     QWidget* buddy = FFocusControl ? FFocusControl->Widget() : FLabel;
     FLabel->setBuddy(FShowAccelChar ? buddy : nullptr);
     FLabel->setText(ControlText().Unicode().remove('\r'));
-    FLabel->setAlignment(ToQtAlignment(FAlignment) | (FLayout == tlTop      ? Qt::AlignTop
-                                                      : FLayout == tlCenter ? Qt::AlignVCenter
-                                                                            : Qt::AlignBottom));
+    FLabel->setAlignment(ToQtAlignment(FAlignment) | (FLayout == tlTop ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 } // namespace qx

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace qx {
 
-enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout { tlTop, tlCenter };
 
 class TCustomLabel : public TControl {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "platform/ui/desktop/FileDialogs.h"
 
-#include "platform/system/Paths.h"
 #include "platform/system/QtText.h"
 
 #include <QApplication>
@@ -8,11 +7,6 @@
 
 namespace qx {
 namespace {
-
-QString QtPath(std::string_view path)
-{
-    return QString::fromStdString(NativePath(path).native());
-}
 
 // Qt takes the patterns from the brackets at the end of the description.
 QString NameFilter(const FileFilter& filter)

@@ -17,17 +17,13 @@ constexpr int ICON_BITS = 0xF0;
 QMessageBox::Icon IconOf(int type)
 {
     static const QHash<int, QMessageBox::Icon> icons = {{MB_ICONERROR, QMessageBox::Critical},
-                                                        {MB_ICONQUESTION, QMessageBox::Question},
-                                                        {MB_ICONWARNING, QMessageBox::Warning},
                                                         {MB_ICONINFORMATION, QMessageBox::Information}};
     return icons.value(type & ICON_BITS, QMessageBox::NoIcon);
 }
 
 QMessageBox::StandardButtons ButtonsOf(int type)
 {
-    static const QHash<int, QMessageBox::StandardButtons> buttons = {
-        {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel}, {MB_YESNO, QMessageBox::Yes | QMessageBox::No}};
-    return buttons.value(type & BUTTON_BITS, QMessageBox::Ok);
+    return (type & BUTTON_BITS) == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
 }
 
 // A box only as wide as a short text leaves the window manager no room for its title.
@@ -52,10 +48,7 @@ public:
         Widen(*box);
         const int pressed = box->exec();
         delete box.data();
-
-        static const QHash<int, int> results = {
-            {QMessageBox::Ok, IDOK}, {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-        return results.value(pressed, IDCANCEL);
+        return pressed == QMessageBox::Ok ? IDOK : IDCANCEL;
     }
 };
 

@@ -12,16 +12,11 @@ namespace qx {
 // A box's type is one set of buttons and at most one icon.
 constexpr int MB_OK = 0;
 constexpr int MB_OKCANCEL = 1;
-constexpr int MB_YESNO = 4;
 constexpr int MB_ICONERROR = 16;
-constexpr int MB_ICONQUESTION = 32;
-constexpr int MB_ICONWARNING = 48;
 constexpr int MB_ICONINFORMATION = 64;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 class MessageBoxes {
 public:

@@ -24,7 +24,6 @@ constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clRed = RGB(255, 0, 0);
 constexpr TColor clGreen = RGB(0, 128, 0);
 constexpr TColor clBlue = RGB(0, 0, 255);
-constexpr TColor clNavy = RGB(0, 0, 128);
 constexpr TColor clTeal = RGB(0, 128, 128);
 constexpr TColor clGray = RGB(128, 128, 128);
 constexpr TColor clSilver = RGB(192, 192, 192);

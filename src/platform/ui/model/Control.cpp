@@ -167,12 +167,6 @@ void TControl::SetColor(TColor color)
     }
 }
 
-void TControl::SetParentColor(bool follow)
-{
-    FParentColor = follow;
-    FollowParent();
-}
-
 void TControl::FollowParent()
 {
     if (FParent != nullptr && FParentFont && FFont != FParent->FFont) {

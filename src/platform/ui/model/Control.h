@@ -84,7 +84,6 @@ public:
     void SetParentFont(bool follow);
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
-    void SetParentColor(bool follow);
 
     TPopupMenu* PopupMenu() const;
     void SetPopupMenu(TPopupMenu* menu);

@@ -141,7 +141,6 @@ Qt::WindowFlags TForm::WindowFlags() const
     flags.setFlag(Qt::WindowCloseButtonHint, framed && (BorderIcons & biSystemMenu) != 0);
     flags.setFlag(Qt::WindowMinimizeButtonHint, !plain && (BorderIcons & biMinimize) != 0);
     flags.setFlag(Qt::WindowMaximizeButtonHint, !plain && (BorderIcons & biMaximize) != 0);
-    flags.setFlag(Qt::WindowStaysOnTopHint, StayOnTop);
     return flags;
 }
 
@@ -267,7 +266,7 @@ void TForm::SelectNext(TWinControl* current, bool forward, bool checkTabStop)
         std::ranges::reverse(controls);
     }
     if (const auto found = std::ranges::find(controls, current); found != controls.end()) {
-        std::ranges::rotate(controls, found + 1);
+        std::rotate(controls.begin(), found + 1, controls.end());
     }
     const auto next = std::ranges::find_if(controls, [checkTabStop](const TWinControl* control) {
         return control->CanFocus() && (control->TabStop() || !checkTabStop);

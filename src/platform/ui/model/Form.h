@@ -17,7 +17,7 @@ enum TFormBorderStyle : int { bsNone, bsSingle, bsSizeable, bsDialog };
 enum BorderIconFlag { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 enum TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
 enum TCloseAction { caNone, caHide, caFree };
-enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrYes = 6, mrNo = 7 };
+enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 
 constexpr int WM_CLOSE = 0x0010;
 constexpr int WM_SYSCOMMAND = 0x0112;
@@ -38,14 +38,12 @@ public:
     // Bounds leave out the frame that the window manager adds.
     QSize ClientSize() const override;
     void SetClientSize(int width, int height);
-    QSize MinimumSize() const { return FMinimumSize; }
     void SetMinimumSize(QSize size);
 
     // Style, icons and position take effect when the form is next shown.
     TFormBorderStyle BorderStyle = bsSizeable;
     unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition Position = poDesigned;
-    bool StayOnTop = false;
     bool KeyPreview = false;
     int PixelsPerInch = 96; // stored only: forms are not scaled
 

@@ -110,10 +110,10 @@ TEST(MessageBox, ShowsPlainTextAndGivesThePressedButton)
     WhenShown<QMessageBox>([](QMessageBox& box) {
         EXPECT_EQ(box.text(), "<b>删除</b>");
         EXPECT_EQ(box.textFormat(), Qt::PlainText);
-        EXPECT_EQ(box.icon(), QMessageBox::Question);
-        box.button(QMessageBox::No)->click();
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        box.button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(MessageBox("<b>删除</b>"_gbk, "", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox("<b>删除</b>"_gbk, "", MB_OKCANCEL | MB_ICONERROR), IDOK);
 
     WhenShown<QMessageBox>([](QMessageBox& box) {
         EXPECT_GE(box.width(), 240) << "no room for a title";
