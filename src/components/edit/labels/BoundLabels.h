@@ -111,6 +111,8 @@ protected:
 
 #define QX_PUBLISH_LABELS                                                                                              \
     QX_PUBLISH(std::string, Caption)                                                                                   \
-    QX_PUBLISH(qx::TAlignment, LabelAlignment) QX_PUBLISH(bool, LabelAutoSize) QX_PUBLISH(int, LabelWidth)             \
-        QX_PUBLISH(qx::TLabelPosition, LabelPosition) QX_PUBLISH(int, LabelSpacing) QX_PUBLISH(qx::TColor, LabelColor) \
-            QX_PUBLISH(qx::TEmptyOption, EmptyOption)
+    QX_PUBLISH(qx::TAlignment, LabelAlignment)                                                                         \
+    QX_PUBLISH(bool, LabelAutoSize)                                                                                    \
+    QX_PUBLISH(int, LabelWidth)                                                                                        \
+    QX_PUBLISH(qx::TLabelPosition, LabelPosition)                                                                      \
+    QX_PUBLISH(int, LabelSpacing) QX_PUBLISH(qx::TColor, LabelColor) QX_PUBLISH(qx::TEmptyOption, EmptyOption)

@@ -7,8 +7,8 @@
 
 #define QX_PUBLISH_DATA_ENTRY                                                                                          \
     QX_PUBLISH(bool, CanBeEmpty)                                                                                       \
-    QX_PUBLISH(bool, CheckWhenExit) QX_PUBLISH(std::string, CtrlName) QX_PUBLISH(std::string, DataField)               \
-        QX_PUBLISH(qx::TLanguageType, Language)
+    QX_PUBLISH(bool, CheckWhenExit)                                                                                    \
+    QX_PUBLISH(std::string, CtrlName) QX_PUBLISH(std::string, DataField) QX_PUBLISH(qx::TLanguageType, Language)
 
 namespace qx {
 
