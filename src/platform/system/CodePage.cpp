@@ -19,6 +19,8 @@ namespace {
 constexpr int CODE_PAGE_UTF16 = 1200;
 constexpr int CODE_PAGE_UTF8 = 65001;
 
+constexpr std::size_t LONGEST_CHARACTER = 4;
+
 enum class OnBadInput { Substitute, Fail };
 
 std::atomic<int> ansiCodePage = CODE_PAGE_GBK;
@@ -88,25 +90,25 @@ std::optional<Output> Convert(std::basic_string_view<Char> text, int from, int t
     char* in = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
     std::size_t inLeft = text.size() * sizeof(Char);
     Output output;
-    // Two bytes of Chinese become three in UTF-8.
-    output.reserve(to == CODE_PAGE_UTF8 ? text.size() * 3 / 2 : text.size());
+    std::size_t written = 0;
     while (inLeft > 0) {
-        Unit chunk[4096];
-        char* out = reinterpret_cast<char*>(chunk);
-        std::size_t outLeft = sizeof chunk;
+        // Room for all of it, as iconv repeats much of its work when it runs out. Two bytes of Chinese become three.
+        output.resize(std::max(output.size(), written + inLeft / sizeof(Char) * 3 / 2 + LONGEST_CHARACTER));
+        char* out = reinterpret_cast<char*>(output.data() + written);
+        std::size_t outLeft = (output.size() - written) * sizeof(Unit);
         const bool stopped = iconv(descriptor, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
-        const bool badInput = stopped && errno != E2BIG;
-        output.append(chunk, (sizeof chunk - outLeft) / sizeof(Unit));
-        if (badInput) {
+        written = output.size() - outLeft / sizeof(Unit);
+        if (stopped && errno != E2BIG) {
             if (onBadInput == OnBadInput::Fail) {
                 return std::nullopt;
             }
             const std::size_t skipped = BadCharLength({in, inLeft}, from);
             in += skipped;
             inLeft -= skipped;
-            output.push_back('?');
+            output.replace(written++, 1, 1, '?');
         }
     }
+    output.resize(written);
     return output;
 }
 

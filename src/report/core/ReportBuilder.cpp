@@ -4,6 +4,7 @@
 #include "platform/system/Ascii.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
+#include "platform/system/Utf8File.h"
 #include "report/core/CutAtDot.h"
 #include "report/core/Directories.h"
 #include "report/core/ReportKeys.h"
@@ -115,7 +116,7 @@ BuildResult ReportBuilder::WritePackage(const QXPropertyVector& rows)
     }
     const QXString name = FNameStem + FSubject.PackageId + PACKAGE_EXTENSION;
     ReportFile file{.Path = directory + name, .Name = name};
-    if (!IsPlainFileName(name) || !WriteFile(file.Path, AnsiToUtf8(text))) {
+    if (!IsPlainFileName(name) || !WriteUtf8File(file.Path, text)) {
         return BuildFailure::NotWritten;
     }
     Identify(file.Records.emplace_back(PackageRecord(rows, std::move(text))), FILE_TYPE_PACKAGE, name);

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Utf8File.h"
 #include "support/ScopedCodePage.h"
 #include "support/TempDir.h"
 
@@ -28,6 +29,18 @@ TEST(Files, TextModeStoresCrLf)
     ASSERT_TRUE(AppendFile(path, "c\n"));
     EXPECT_EQ(ReadFile(path), "a\rb\r\nc\n");
     EXPECT_TRUE(exists(dir.Native() / "日志/2026/a.txt"));
+}
+
+TEST(Files, ALargeTextIsStoredAsUtf8WithNoCharacterCut)
+{
+    const TempDir dir;
+    std::string utf8 = "a";
+    for (int line = 0; line < 20000; ++line) {
+        utf8 += "大额资金数据\r\n";
+    }
+    ASSERT_TRUE(WriteUtf8File(dir.Path("a.xml"), Utf8ToAnsi(utf8) + "\xD6"));
+    EXPECT_TRUE(ReadFile(dir.Path("a.xml")) == utf8 + "?");
+    EXPECT_FALSE(WriteUtf8File(dir.Path("missing\\a.xml"), "a"));
 }
 
 TEST(Files, FailuresAreReported)
