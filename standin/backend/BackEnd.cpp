@@ -7,6 +7,8 @@
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
+#include <csignal>
+
 namespace qx::standin {
 namespace {
 
@@ -36,6 +38,8 @@ std::optional<std::string> FailedExchange(FailureKind kind)
     case FailureKind::MalformedReply:
         return reply.substr(0, reply.find(RETURN_SECTION));
     case FailureKind::LibraryFailure:
+    case FailureKind::Killed:
+    case FailureKind::KilledAfter:
         break;
     }
     return std::nullopt;
@@ -114,10 +118,18 @@ std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus&
 {
     const std::scoped_lock lock(FMutex);
     FJournal.Append(code, request, xml);
-    if (const std::optional<FailureKind> failure = FFailures.Take(code)) {
+    const std::optional<FailureKind> failure = FFailures.Take(code);
+    if (failure == FailureKind::Killed) {
+        std::raise(SIGKILL);
+    }
+    if (failure && failure != FailureKind::KilledAfter) {
         return FailedExchange(*failure);
     }
-    return ToXml(Answer(code, request));
+    std::string reply = ToXml(Answer(code, request));
+    if (failure == FailureKind::KilledAfter) {
+        std::raise(SIGKILL);
+    }
+    return reply;
 }
 
 QXIniPlus BackEnd::Answer(const QXString& code, const QXIniPlus& request)

@@ -9,11 +9,13 @@
 
 namespace qx::standin {
 
-// In each case the request is journalled but not carried out.
+// In each case the request is journalled, and but for the last one not carried out.
 enum class FailureKind {
     ErrorReply,     // return code "SYS0004"
     LibraryFailure, // the communication library reports a lost connection
     MalformedReply, // the reply breaks off in the middle
+    Killed,         // the whole process is killed, as by a power cut
+    KilledAfter,    // the same, once the request has been carried out and before its reply
 };
 
 struct Failure {

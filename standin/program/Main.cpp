@@ -29,6 +29,9 @@ int Run(const Options& options)
 {
     TranslateQt(options.UiLanguage);
     Host host(options.Home, options.UiLanguage);
+    if (options.Kill) {
+        host.Bank().Fail(*options.Kill);
+    }
     host.Bank().WithData([&](Database& data, const Cipher& secrets) { SetUpSamples(data, secrets, options.Samples); });
     if (!host.Start()) {
         return EXIT_FAILURE;

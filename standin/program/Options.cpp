@@ -69,6 +69,10 @@ void Describe(QCommandLineParser& parser)
          "USER@HOST:PORT/DIR"},
         {"report-now", "Makes the day's automatic report without a display and prints its log. Exits with 0 only when "
                        "the report is delivered, or was already."},
+        {"kill-at",
+         "Kills the whole program when the back end is asked CODE, or with CODE+ once it has done it: "
+         "for trying what a run that dies leaves.",
+         "CODE"},
     });
 }
 
@@ -96,6 +100,12 @@ Options OptionsOf(const QCommandLineParser& parser)
     }
     if (parser.isSet("ftp")) {
         options.Samples.Ftp = ReadFtpAccount(parser.value("ftp"));
+    }
+    if (parser.isSet("kill-at")) {
+        QString code = parser.value("kill-at");
+        const bool after = code.endsWith('+');
+        code.chop(after ? 1 : 0);
+        options.Kill = Failure{code.toStdString(), after ? FailureKind::KilledAfter : FailureKind::Killed};
     }
     return options;
 }

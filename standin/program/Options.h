@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/Languages.h"
+#include "standin/backend/Failures.h"
 #include "standin/backend/report/Samples.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@ struct Options {
     std::optional<int> Entry; // the function to open at once
     SampleChoices Samples;
     bool ReportNow = false;
+    std::optional<Failure> Kill; // for trying what a killed run leaves
 };
 
 // To be asked before the application object is made.

@@ -46,11 +46,22 @@ FtpServer::~FtpServer()
 void FtpServer::Restart(const FtpFaults& faults)
 {
     Stop();
-    FProcess.start(QX_FTP_SERVER,
-                   {Option("--root", FHome.Native() / SERVED_FOLDER), Option("--journal", FHome.Native() / JOURNAL),
-                    Option("--user", FSite.User), Option("--port", std::to_string(FSite.Port)),
-                    Option("--refuse", faults.RefusedCommand), Option("--ignore", faults.IgnoredCommand),
-                    Option("--refuse-file", faults.RefusedFiles), Option("--drop-file", faults.DroppedFiles)});
+    QStringList options = {
+        Option("--root", FHome.Native() / SERVED_FOLDER),
+        Option("--journal", FHome.Native() / JOURNAL),
+        Option("--user", FSite.User),
+        Option("--port", std::to_string(FSite.Port)),
+        Option("--refuse", faults.RefusedCommand),
+        Option("--ignore", faults.IgnoredCommand),
+        Option("--refuse-file", faults.RefusedFiles),
+        Option("--drop-file", faults.DroppedFiles),
+        Option("--stall-file", faults.StalledFiles),
+        Option("--lose-reply", faults.LostReplies),
+    };
+    if (faults.KeepsFiles) {
+        options << "--keep-files";
+    }
+    FProcess.start(QX_FTP_SERVER, options);
     while (!FProcess.canReadLine()) {
         if (!FProcess.waitForReadyRead(START_TIMEOUT_MS)) {
             throw std::runtime_error("The FTP server did not start");

@@ -16,6 +16,9 @@ struct FtpFaults {
     std::string IgnoredCommand; // is never answered
     std::string RefusedFiles;
     std::string DroppedFiles; // the server hangs up in mid-file and keeps the remnant
+    std::string StalledFiles; // the server stops reading in mid-file and keeps the remnant
+    std::string LostReplies;  // the server stores the whole file and hangs up instead of confirming it
+    bool KeepsFiles = false;  // the server refuses to delete a file or to store one over it
 };
 
 class FtpServer {

@@ -5,6 +5,7 @@
 #include "platform/ui/desktop/FileDialogs.h"
 #include "platform/ui/desktop/MessageBox.h"
 
+#include <functional>
 #include <utility>
 
 namespace qx {
@@ -20,6 +21,9 @@ public:
     int Show(const QString& text, const QString& caption, int type) override
     {
         Shown.push_back({text.toStdString(), caption.toStdString(), type});
+        if (const std::function<void()> work = std::exchange(WhileShown, {})) {
+            work();
+        }
         return Answer;
     }
 
@@ -35,6 +39,9 @@ public:
 
     std::vector<Box> Shown;
     int Answer = IDOK;
+
+    // Done once, while the next box is up: as what the user does meanwhile in another window.
+    std::function<void()> WhileShown;
 
 private:
     Seam<MessageBoxes>::Replacement FReplacement{MessageBoxSeam(), *this};

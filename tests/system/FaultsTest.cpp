@@ -1,6 +1,7 @@
 // Fails each step of an automatic run and of a manual upload in turn. Whatever fails, the back end must not hold a
 // report that the authority lacks, the user must learn of it, and a later try must not deliver a package twice.
 #include "platform/system/Files.h"
+#include "support/WorkbookReader.h"
 #include "system/ReportingDesk.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
 constexpr char PAYMENTS[] = "0001";
@@ -21,6 +23,8 @@ struct State {
     Texts Delivered; // whole on the server
     Texts Recorded;
     Texts Marked; // the data types of which a row is marked as reported
+
+    bool operator==(const State&) const = default;
 };
 
 struct Fault {
@@ -108,6 +112,7 @@ const std::string NO_FOLDER_BOX = "尚未设置报表目录";
 const std::string NO_CONNECTION = "连接FTP服务器失败！";
 const std::string NO_DIRECTORY = "改变FTP服务器的工作目录失败！";
 const std::string NOT_STORED = "文件上传失败！";
+const std::string WAITING = "等待下次上报";
 
 // A case for each way in which a request can fail, every time after the first few.
 void AddRequestCases(std::vector<Case>& cases, const Job& job, const char* function, const Outcome& outcome,
@@ -148,41 +153,57 @@ void AddAutomaticRequestCases(std::vector<Case>& cases)
     add("JRPAYQRY", failedQuery("查询大额支付数据失败"), 1);
     add("JRTOTQRY", failedQuery("查询当日总额数据失败"));
     add("JRFEXIST", {.Row = "未上报|已生成文件，不自动补报"});
+    // Whatever the back end did not take waits, and the next run gives it again.
     add("JRSUPFLG", {{REQUEST_ERROR, REQUEST_ERROR},
-                     {paymentMark, paymentMark},
-                     "已上报|" + paymentMark,
-                     onlyTotalsMarked,
+                     {paymentMark, paymentMark, WAITING, WAITING},
+                     "未上报|" + paymentMark + " 待下次上报",
                      onlyTotalsMarked});
-    add("JRTUPFLG", {{}, {totalMark, totalMark}, "已上报|" + totalMark, onlyPaymentsMarked, onlyPaymentsMarked});
-    add("JRFILEUP", {{REQUEST_ERROR}, {store}, "已上报|" + store, {ALL_FILES, {}, {PAYMENTS, TOTALS}}});
+    add("JRTUPFLG", {{}, {totalMark, totalMark, WAITING, WAITING}, "未上报|" + totalMark, onlyPaymentsMarked});
+    add("JRFILEUP", {{REQUEST_ERROR},
+                     {store, WAITING, WAITING, WAITING, WAITING},
+                     "未上报|" + store,
+                     {ALL_FILES, {}, {PAYMENTS, TOTALS}}});
 }
 
 void AddAutomaticFileCases(std::vector<Case>& cases)
 {
-    // The row shows the last error.
+    // The row shows the first error, and names the files that wait.
     const auto add = [&](const Fault& fault, const Texts& errors, Outcome outcome = {}) {
         outcome.Errors = errors;
-        outcome.Row = "未上报|" + errors.back();
+        if (outcome.Row.empty()) {
+            outcome.Row = "未上报|" + errors.front();
+        }
         cases.push_back({AUTOMATIC_RUN, fault, std::move(outcome)});
     };
-    const std::string noFolder = "获取系统暂存路径失败";
+    const auto waiting = [](Texts errors, std::size_t files) {
+        errors.insert(errors.end(), files, WAITING);
+        return errors;
+    };
     const Texts totalFiles = {"0003.xlsx", "0003.xml"};
-
-    // A data type that has one of its two files is left to the user.
+    const State onlyTotals = {totalFiles, totalFiles, {TOTALS}};
     const Texts threeFiles = {"0001.xml", "0003.xlsx", "0003.xml"};
     const State withoutWorkbook = {threeFiles, threeFiles, {PAYMENTS, TOTALS}};
 
-    add(NO_REPORT_FOLDER, {noFolder, "取系统暂存路径失败！", noFolder, noFolder}, {.Boxes = Texts(4, NO_FOLDER_BOX)});
-    add(NOTHING_WRITABLE, {"大额支付数据XML文件生成失败", "大额支付数据Excel文件生成失败", "当日总额XML文件生成失败",
-                           "当日总额Excel文件生成失败"});
-    add(WorkbookBlocked(PAYMENTS), {"大额支付数据Excel文件生成失败"},
-        {.Left = withoutWorkbook, .Recovered = withoutWorkbook});
-    add(SERVER_DOWN, {NO_CONNECTION});
-    add(LOGIN_REFUSED, {NO_CONNECTION});
-    add(DIRECTORY_REFUSED, {NO_DIRECTORY});
-    add(ALL_DROPPED, Texts(4, NOT_STORED));
-    add(ServerFault("PaymentsDropped", {.DroppedFiles = "*0001_1000_*"}), Texts(2, NOT_STORED),
-        {.Left = {totalFiles, totalFiles, {TOTALS}}});
+    add(NO_REPORT_FOLDER, {"获取系统暂存路径失败"}, {.Boxes = {NO_FOLDER_BOX}});
+    add(NOTHING_WRITABLE, {"报表目录中的上报记录无法读写"});
+    // A data type goes whole or not at all, so the back end never takes it for done while one of its files is missing.
+    add(WorkbookBlocked(PAYMENTS), {"大额支付数据Excel文件生成失败"}, {.Left = onlyTotals});
+    add(SERVER_DOWN, waiting({NO_CONNECTION}, 4));
+    add(LOGIN_REFUSED, waiting({NO_CONNECTION}, 4));
+    add(DIRECTORY_REFUSED, waiting({NO_DIRECTORY}, 4));
+    add(ALL_DROPPED, waiting(Texts(4, NOT_STORED), 4));
+    add(ServerFault("PaymentsDropped", {.DroppedFiles = "*0001_1000_*"}), waiting(Texts(2, NOT_STORED), 2),
+        {.Left = onlyTotals});
+    add(ServerFault("OneOfTwoFormsRefused", {.RefusedFiles = "0001_*.xlsx"}), waiting({NOT_STORED}, 1),
+        {.Left = withoutWorkbook});
+    // Until the server lets the remnant go, the workbook is never taken for delivered.
+    add(ServerFault("RemnantKept", {.DroppedFiles = "0001_*.xlsx", .KeepsFiles = true}),
+        waiting({NOT_STORED, "在FTP服务器上不完整，且无法删除或覆盖"}, 1),
+        {.Row = "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整", .Left = withoutWorkbook});
+    // The files are whole on the server; only their confirmations are lost.
+    cases.push_back({AUTOMATIC_RUN,
+                     ServerFault("ConfirmationsLost", {.LostReplies = "*"}),
+                     {.Row = "已上报|", .Left = ALL_REPORTED}});
 }
 
 // The two windows differ in these requests, and in what they add to the request's own error.
@@ -255,7 +276,11 @@ protected:
         Desk.Tick(form);
         EXPECT_THAT(Desk.Boxes.TakeTexts(), ElementsAreArray(Containing(Expected.Boxes)));
         EXPECT_THAT(LoggedErrors(form), ElementsAreArray(Containing(Expected.Errors)));
-        EXPECT_EQ(Rows(form), Expected.Row);
+        if (Expected.Row.empty()) {
+            EXPECT_EQ(Rows(form), "");
+        } else {
+            EXPECT_THAT(Rows(form), StartsWith(Expected.Row));
+        }
         ExpectState(Expected.Left);
 
         // The fault lasts for some ticks, and more follow after it.
@@ -269,6 +294,7 @@ protected:
             Desk.Tick(form);
             ExpectState(Expected.Recovered.value_or(Work.Done));
         }
+        EXPECT_EQ(DeliveredKinds().size(), Desk.Ftp.Files().size()) << "a remnant stays";
         ExpectToClose(form);
     }
 
@@ -280,9 +306,11 @@ protected:
         EXPECT_THAT(Desk.Boxes.TakeTexts(), ElementsAreArray(Containing(Expected.Boxes)));
         ExpectState(Expected.Left);
 
+        // What the failed upload left is finished by the next one, which sends nothing twice.
         Cause.End(Desk);
-        if (Expected.Left.Delivered.empty()) {
+        if (Expected.Left != Work.Done) {
             Upload(form, Work.Button);
+            Desk.Boxes.Shown.clear();
             ExpectState(Work.Done);
         }
         ExpectToClose(form);
@@ -322,7 +350,7 @@ private:
     {
         const std::optional<std::string> content = ReadFile(Desk.Ftp.Path(name));
         return content && (name.ends_with(".xml") ? content->ends_with("</Package>")
-                                                  : content == ReadFile(ReportFolder(Desk) + name));
+                                                  : ReadWorkbookValues(Desk.Ftp.Path(name)).has_value());
     }
 
     Texts DeliveredKinds() const
@@ -408,6 +436,56 @@ void PrintTo(const Case& test, std::ostream* stream)
 
 INSTANTIATE_TEST_SUITE_P(EachStep, Faults, testing::ValuesIn(AllCases()),
                          [](const auto& info) { return NameOf(info.param); });
+
+std::vector<std::string> RecordedNames(ReportingDesk& desk)
+{
+    std::vector<std::string> names = Column(desk.Data.Files(), "FILNAM");
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(SecondWindow, WaitsWhileTheFirstRunsAndNothingIsSentTwice)
+{
+    ReportingDesk desk;
+    TForm& first = desk.Windows.Open(PluginWindow::Automatic);
+    TForm& second = desk.Windows.Open(PluginWindow::Automatic);
+    // The box of the failed mark holds the first run between its puts and its records.
+    desk.Bank().Fail({"JRSUPFLG"});
+    desk.Boxes.WhileShown = [&] { desk.Tick(second); };
+    desk.Tick(first);
+    EXPECT_THAT(CellsOf(second, "lvInfo"), testing::Contains(testing::Contains(HasSubstr("另一上报正在进行"))));
+    EXPECT_THAT(CellsOf(second, "lvTask"), IsEmpty());
+
+    for (int tick = 0; tick < 2; ++tick) {
+        desk.Tick(second);
+        desk.Tick(first);
+    }
+    EXPECT_THAT(desk.Ftp.Files(), testing::SizeIs(4));
+    EXPECT_EQ(RecordedNames(desk), desk.Ftp.Files());
+    EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
+}
+
+TEST(WaitingFiles, AReportByHandOfTheirDayAndTypeTakesTheirPlace)
+{
+    ReportingDesk desk;
+    TForm& automatic = desk.Windows.Open(PluginWindow::Automatic);
+    desk.Ftp.Stop();
+    desk.Tick(automatic);
+    desk.Ftp.Restart();
+
+    TForm& byHand = desk.OpenSynchronised(PluginWindow::LargePayments);
+    Upload(byHand, PACKAGE_BUTTON);
+    for (int tick = 0; tick < 2; ++tick) {
+        desk.Tick(automatic);
+    }
+    // The waiting package and sheet of the payments are dropped; those of the totals go.
+    const std::vector<std::string> files = desk.Ftp.Files();
+    ASSERT_THAT(files, testing::ElementsAre(StartsWith("0003_"), StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_EQ(RecordedNames(desk), files);
+    EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
+    EXPECT_THAT(Column(desk.Data.Totals(), "UPLFLG"), testing::Each("02"));
+    EXPECT_THAT(desk.Boxes.Shown, IsEmpty());
+}
 
 } // namespace
 } // namespace qx

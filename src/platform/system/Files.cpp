@@ -136,6 +136,35 @@ bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode)
     return file.open(QIODevice::WriteOnly) && WriteAll(file, bytes, mode) && file.commit();
 }
 
+std::optional<std::uintmax_t> FileSize(std::string_view path)
+{
+    std::error_code error;
+    const std::filesystem::path native = NativePath(path);
+    if (!is_regular_file(std::filesystem::status(native, error))) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(native, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+bool CopyFile(std::string_view from, std::string_view to)
+{
+    constexpr qint64 PIECE = 1 << 20;
+    QFile source(QtPath(from));
+    QSaveFile target(QtPath(to));
+    if (!FileExists(from) || !source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(PIECE);
+        if (piece.isEmpty() || target.write(piece) != piece.size()) {
+            target.cancelWriting();
+            return false;
+        }
+    }
+    return source.error() == QFileDevice::NoError && target.commit();
+}
+
 bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode)
 {
     return WriteInPlace(path, bytes, mode, QIODevice::Append);

@@ -1,6 +1,7 @@
 // Whole-file reading and writing by framework paths (see Paths.h). Failure is a result, never an exception.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,15 @@ bool EmptyDirectory(std::string_view path);
 
 std::optional<std::string> ReadFile(std::string_view path);
 
+// Nothing for a path that names no regular file.
+std::optional<std::uintmax_t> FileSize(std::string_view path);
+
 // Writes through a temporary file that takes the name only when complete: after a failure no partial file is left
 // and an older file is as it was.
 [[nodiscard]] bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
+
+// Copies piece by piece, and as safely as WriteFile.
+[[nodiscard]] bool CopyFile(std::string_view from, std::string_view to);
 
 [[nodiscard]] bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode = FileMode::Binary);
 

@@ -65,6 +65,19 @@ void SetProtocol(CURL* handle)
     curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
 }
 
+// Asked by the library several times a second, also while the server is silent.
+int GoOnUnlessStopped(void* stop, curl_off_t /*total*/, curl_off_t /*now*/, curl_off_t /*upTotal*/, curl_off_t /*up*/)
+{
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+void SetStop(CURL* handle, std::stop_token& stop)
+{
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, GoOnUnlessStopped);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
 void SetPatience(CURL* handle, std::chrono::seconds patience)
 {
     const long seconds = patience.count();
@@ -118,6 +131,7 @@ FtpResult FtpSession::Open(const FtpSite& site)
     }
 
     SetProtocol(handle.get());
+    SetStop(handle.get(), FStop);
     SetPatience(handle.get(), FPatience);
     SetLogin(handle.get(), site);
     FDirectoryUrl = DirectoryUrl(site);
@@ -128,9 +142,19 @@ FtpResult FtpSession::Open(const FtpSite& site)
     return result;
 }
 
+bool FtpSession::Address(std::string_view remoteName)
+{
+    if (!FHandle || FStop.stop_requested() || remoteName.empty() || remoteName.find('/') != std::string_view::npos ||
+        !FitsInCommand(remoteName)) {
+        return false;
+    }
+    curl_easy_setopt(FHandle.get(), CURLOPT_URL, (FDirectoryUrl + UrlEscaped(remoteName)).c_str());
+    return true;
+}
+
 FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remoteName)
 {
-    if (!FHandle || remoteName.find('/') != std::string_view::npos || !FitsInCommand(remoteName)) {
+    if (!Address(remoteName)) {
         return FtpResult::NotStored;
     }
     const std::filesystem::path path = NativePath(localPath);
@@ -142,12 +166,50 @@ FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remot
     }
 
     CURL* handle = FHandle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, (FDirectoryUrl + UrlEscaped(remoteName)).c_str());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handle, CURLOPT_READDATA, file.get());
     // Told the size, the library takes a read that ends early as a failure.
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    return curl_easy_perform(handle) == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(handle, CURLOPT_READDATA, nullptr);
+    return code == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
+}
+
+std::optional<std::uintmax_t> FtpSession::RemoteSize(std::string_view remoteName)
+{
+    if (!Address(remoteName)) {
+        return std::nullopt;
+    }
+    CURL* handle = FHandle.get();
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    curl_off_t size = -1;
+    if (code != CURLE_OK || curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK ||
+        size < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(size);
+}
+
+bool FtpSession::RemoveRemote(std::string_view remoteName)
+{
+    if (!Address(remoteName)) {
+        return false;
+    }
+    CURL* handle = FHandle.get();
+    const std::string command = "DELE " + std::string(remoteName);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(curl_slist_append(nullptr, command.c_str()),
+                                                                         curl_slist_free_all);
+    // On the directory, so that nothing but the deletion is asked of the file.
+    curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
+    curl_easy_setopt(handle, CURLOPT_QUOTE, commands.get());
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
+    return commands && code == CURLE_OK;
 }
 
 } // namespace qx

@@ -1,9 +1,12 @@
 // Stores files in one directory of an FTP server: active mode, binary, over one connection. The calls block. An
-// object belongs to one thread, and nothing is shared between objects.
+// object belongs to one thread, and nothing is shared between objects; only the stop may be requested from another.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -24,8 +27,17 @@ class FtpSession {
 public:
     static constexpr std::chrono::seconds DEFAULT_PATIENCE{30};
 
-    // The patience is how long a server may take to connect, to answer or to accept more bytes.
-    explicit FtpSession(std::chrono::seconds patience = DEFAULT_PATIENCE) : FPatience(patience) {}
+    // The patience is how long a server may take to connect, to answer or to accept more bytes. Once a stop is
+    // requested, the call under way is abandoned within a fraction of a second and every later one fails.
+    explicit FtpSession(std::chrono::seconds patience = DEFAULT_PATIENCE, std::stop_token stop = {})
+        : FPatience(patience), FStop(std::move(stop))
+    {
+    }
+
+    // The library keeps the stop's address.
+    FtpSession(const FtpSession&) = delete;
+    FtpSession& operator=(const FtpSession&) = delete;
+    ~FtpSession() = default;
 
     // Connects, logs in and changes to the site's directory. A refused login is NoConnection.
     [[nodiscard]] FtpResult Open(const FtpSite& site);
@@ -34,12 +46,23 @@ public:
     // it is made again, with the change of directory.
     [[nodiscard]] FtpResult PutFile(std::string_view localPath, std::string_view remoteName);
 
+    // The size of a file in the directory: nothing when it is not there, when the server does not say, or when it
+    // cannot be asked.
+    std::optional<std::uintmax_t> RemoteSize(std::string_view remoteName);
+
+    // True when the server has deleted the file.
+    bool RemoveRemote(std::string_view remoteName);
+
 private:
     struct Close {
         void operator()(void* handle) const;
     };
 
+    // Sets the file's address; false for a name that could reach another directory or add a command.
+    bool Address(std::string_view remoteName);
+
     std::chrono::seconds FPatience;
+    std::stop_token FStop;
     std::unique_ptr<void, Close> FHandle; // none unless Open succeeded
     std::string FDirectoryUrl;
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view NOT_CONNECTED = "YQUPD20";
 
-constexpr std::string_view LOG_WRITER = "Quorant";
 constexpr int LOG_TEXT_COLUMN = 1;
 
 // A list that is longer starts anew; the daily log keeps every line.
@@ -152,7 +151,7 @@ void TDataAutoUploadFrm::AddTaskRow(const QXString& errorText, const QXString& s
 void TDataAutoUploadFrm::WriteLog(const QXString& type, const QXString& text, bool show)
 {
     const QXString stamp = LogStamp();
-    WriteDailyLog(LOG_WRITER, text);
+    WriteDailyLog(MODULE_LOG, text);
     if (!show) {
         return;
     }

@@ -6,6 +6,9 @@
 
 namespace qx {
 
+// The module's own daily log, which its automatic runs and its uploads write.
+inline constexpr std::string_view MODULE_LOG = "Quorant";
+
 // "Log\yyyy\yyyymmdd\<name>.txt" for today. Creates the folders.
 QXString DailyLogPath(std::string_view name);
 

@@ -3,11 +3,18 @@
 #include "common/Messages.h"
 #include "host/UUIDGenerate.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
+#include "report/core/DailyLog.h"
+#include "report/core/Deliverer.h"
 #include "report/core/ExcludedRows.h"
 #include "report/core/ReportConfig.h"
+#include "report/core/ReportKeys.h"
 #include "report/core/ReportRequests.h"
 #include "report/core/Transfer.h"
 #include "types/TException.h"
+
+#include <thread>
+#include <utility>
 
 namespace qx {
 namespace {
@@ -20,6 +27,72 @@ void ShowExportProblem(ExportProblem problem)
 {
     ShowErrorMessage(GetMappedText(problem == ExportProblem::UnknownParameter ? "参数不对！"_gbk
                                                                               : "删除文件失败，请手动确认覆盖"_gbk));
+}
+
+constexpr std::chrono::milliseconds LOCK_RETRY{250};
+
+// Tells of each failure in a box, as the manual windows always have, and in the daily log what has no box.
+class BoxedDeliveries : public DeliveryListener {
+public:
+    void OnDelivered(const Delivery& /*delivery*/) override {}
+
+    void OnDropped(const Delivery& delivery) override
+    {
+        WriteDailyLog(MODULE_LOG,
+                      GetMappedText("文件:"_gbk) + delivery.Name + GetMappedText("所报数据已另行上报，不再上传"_gbk));
+    }
+
+    void OnTransferFailure(FtpResult result) override { ShowErrorMessage(GetMappedText(TransferFailureText(result))); }
+
+    void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) override
+    {
+        switch (failure) {
+        case DeliveryFailure::Journal:
+            ShowErrorMessage(GetMappedText("报表目录中的上报记录无法读写"_gbk));
+            break;
+        case DeliveryFailure::NotAsked:
+            break; // the request has shown why
+        case DeliveryFailure::NotStored:
+            ShowErrorMessage(GetMappedText("文件上传失败！"_gbk));
+            break;
+        case DeliveryFailure::RemnantStays:
+            ShowErrorMessage(GetMappedText("文件:"_gbk) + delivery->Name +
+                             GetMappedText("在FTP服务器上不完整，且无法删除或覆盖"_gbk));
+            break;
+        case DeliveryFailure::RecordsNotStored:
+            ShowErrorMessage(GetMappedText("上报文件发送后台失败！"_gbk));
+            break;
+        case DeliveryFailure::RowsNotMarked:
+            if (delivery->Type == DataType::LargePayments) {
+                ShowErrorMessage(REQUEST_FAILED);
+            } else {
+                ShowErrorMessage(detail);
+            }
+            break;
+        }
+    }
+};
+
+// Nothing when stopped first.
+std::optional<FileLock> WaitForRunLock(const DeliveryJournal& journal, const std::stop_token& stop,
+                                       const std::function<void()>& waiting)
+{
+    bool hasSaid = false;
+    while (!stop.stop_requested()) {
+        FileLock lock = journal.TakeRunLock();
+        if (lock.State() != LockState::HeldByAnother) {
+            if (lock.IsTaken()) {
+                return lock;
+            }
+            BoxedDeliveries().OnFailure(DeliveryFailure::Journal, nullptr, {});
+            return std::nullopt;
+        }
+        if (!std::exchange(hasSaid, true)) {
+            waiting();
+        }
+        std::this_thread::sleep_for(LOCK_RETRY);
+    }
+    return std::nullopt;
 }
 
 void ShowBuildFailure(BuildFailure failure, ReportFormat format)
@@ -67,19 +140,6 @@ bool ManualUpload::BuildFile(ReportFormat format)
     return true;
 }
 
-void ManualUpload::Send() const
-{
-    if (!FtpSendFile()) {
-        return;
-    }
-    StoreReportFiles();
-    if (FType == DataType::LargePayments) {
-        SetLargePaymentUploadFlag();
-    } else {
-        SetDailyTotalUploadFlag();
-    }
-}
-
 bool ManualUpload::LoadConfig()
 {
     try {
@@ -92,41 +152,52 @@ bool ManualUpload::LoadConfig()
     }
 }
 
-bool ManualUpload::FtpSendFile() const
+void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>& waiting)
 {
-    // The session ends before a box can keep it waiting.
-    const FtpResult result = [this] {
-        FtpSession session;
-        const FtpResult opened = session.Open(ReportSite(FConfig));
-        return opened == FtpResult::Ok ? PutReportFile(session, FFile) : opened;
-    }();
-    if (result != FtpResult::Ok) {
-        ShowErrorMessage(GetMappedText(TransferFailureText(result)));
+    DeliveryJournal journal(ExtractFilePath(FFile.Path));
+    BoxedDeliveries told;
+    const std::optional<FileLock> lock = WaitForRunLock(journal, stop, waiting);
+    if (!lock) {
+        return;
     }
-    return result == FtpResult::Ok;
-}
-
-void ManualUpload::StoreReportFiles() const
-{
-    if (!StoreFileRecords(FFile.Records)) {
-        ShowErrorMessage(GetMappedText("上报文件发送后台失败！"_gbk));
+    const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
+    if (!journal.Load() || !journal.Supersede(dataDate, FType)) {
+        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+        return;
     }
-}
-
-void ManualUpload::SetLargePaymentUploadFlag() const
-{
-    if (!MarkLargePaymentsReported(FUploadRows)) {
-        ShowErrorMessage(REQUEST_FAILED);
+    Deliverer deliverer(journal, told, stop);
+    if (!journal.IsEmpty() && !deliverer.CompareWithBackEnd()) {
+        return;
     }
-}
-
-void ManualUpload::SetDailyTotalUploadFlag() const
-{
-    try {
-        MarkDailyTotalsReported(FUploadRows);
-    } catch (const TException& error) {
-        ShowErrorMessage(error.Message);
+    const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;
+    // A file of this day, type and form that is on the server already is this upload's report: another would double it.
+    const bool isOnServer = std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
+        return entry.OnServer && entry.DataDate == dataDate && entry.Type == FType && entry.Format == format;
+    });
+    if (isOnServer) {
+        if (deliverer.FinishAll(FConfig, SettleOrder::RecordsFirst)) {
+            ShowInfoMessage("该日的上报文件已在FTP服务器上，其上报已补全，本次未再上传"_gbk);
+        }
+        return;
     }
+    QXStringVector report;
+    for (const QXProperty& record : FFile.Records) {
+        report.push_back(record.GetValue(file_key::ID));
+    }
+    Delivery delivery{.Key = report.back(),
+                      .Type = FType,
+                      .Format = format,
+                      .Origin = ReportOrigin::Manual,
+                      .DataDate = dataDate,
+                      .Report = std::move(report)};
+    QXIniPlus requests;
+    requests.SetSection(MARKS_SECTION, ReportedMarks(FType, FUploadRows));
+    requests.SetSection(RECORDS_SECTION, std::move(FFile.Records));
+    if (!journal.Enter(std::move(delivery), FFile, std::move(requests))) {
+        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+        return;
+    }
+    deliverer.FinishAll(FConfig, SettleOrder::RecordsFirst);
 }
 
 } // namespace qx

@@ -5,6 +5,9 @@
 
 #include "report/core/ReportBuilder.h"
 
+#include <functional>
+#include <stop_token>
+
 namespace qx {
 
 class ManualUpload {
@@ -22,15 +25,14 @@ public:
     // Reads the configuration and writes the rows that were taken to a file. After false there is nothing to send.
     [[nodiscard]] bool BuildFile(ReportFormat format);
 
-    // Puts the file on the server and, only if it got there, stores its records and marks its rows.
-    void Send() const;
+    // Puts the file on the server and, only if it got there, stores its records and marks its rows. The file goes
+    // through the delivery journal of the report directory, as the automatic run's do: first this finishes what
+    // earlier runs left there, except files of the same day and type, which this one replaces. While another run
+    // delivers, it tells the waiting function once and waits. A stop ends it at its next step, a transfer at once.
+    void Send(const std::stop_token& stop, const std::function<void()>& waiting);
 
 private:
     bool LoadConfig();
-    bool FtpSendFile() const;
-    void StoreReportFiles() const;
-    void SetLargePaymentUploadFlag() const;
-    void SetDailyTotalUploadFlag() const;
 
     const DataType FType;
     QXString FDataDate;

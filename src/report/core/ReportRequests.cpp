@@ -15,33 +15,59 @@ QXProperty ReportedMark(const QXProperty& row, const char* identifyingKey)
 
 } // namespace
 
-bool StoreFileRecords(const QXPropertyVector& fileRecords)
+bool StoreFileRecords(QXPropertyVector fileRecords)
 {
     if (fileRecords.empty()) {
         return true;
     }
     QXIniPlus request;
-    request.SetSection("JRFILEUPX", fileRecords);
+    request.SetSection("JRFILEUPX", std::move(fileRecords));
     QXIniPlus reply;
-    return SendRequestEx("JRFILEUP", std::move(request), reply); // moved, since the records hold whole packages
+    return SendRequestEx("JRFILEUP", std::move(request), reply);
 }
 
-bool MarkLargePaymentsReported(const QXPropertyVector& rows)
+QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)
 {
-    QXIniPlus request;
-    QXPropertyVector& marks = request["JRSUPFLGX"];
+    QXPropertyVector marks;
+    if (type == DataType::DailyTotals) {
+        if (!rows.empty()) {
+            marks.push_back(ReportedMark(rows.front(), row_key::DATA_DATE));
+        }
+        return marks;
+    }
     marks.reserve(rows.size());
     for (const QXProperty& row : rows) {
         marks.push_back(ReportedMark(row, row_key::NUMBER));
     }
+    return marks;
+}
+
+bool MarkLargePaymentsReported(QXPropertyVector marks)
+{
+    QXIniPlus request;
+    request.SetSection("JRSUPFLGX", std::move(marks));
     return SendRequest("JRSUPFLG", request);
 }
 
-void MarkDailyTotalsReported(const QXPropertyVector& rows)
+void MarkDailyTotalsReported(QXPropertyVector marks)
+{
+    if (marks.empty()) {
+        return;
+    }
+    QXIniPlus request;
+    request.SetSection("JRTUPFLGX", std::move(marks));
+    QXCom().CommString("JRTUPFLG", std::move(request));
+}
+
+std::optional<QXPropertyVector> RecordedFiles(const QXString& dataDate)
 {
     QXIniPlus request;
-    request.SetProperty("JRTUPFLGX", ReportedMark(rows.at(0), row_key::DATA_DATE));
-    QXCom().CommString("JRTUPFLG", std::move(request));
+    request.SetProperty("JRFILQRYX", {{file_key::DATA_DATE, dataDate}});
+    QXIniPlus reply;
+    if (!SendRequestEx("JRFILQRY", std::move(request), reply)) {
+        return std::nullopt;
+    }
+    return std::move(reply["JRFILEUPX"]); // the section that the records were stored with
 }
 
 } // namespace qx

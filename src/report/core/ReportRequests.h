@@ -1,15 +1,28 @@
-// Tells the back end what has been reported. Call these only for a file that is on the server. Workers may call them.
+// Tells the back end what has been reported, and asks it what it holds. Store records and mark rows only for a file
+// that is whole on the server. Workers may call these.
 #pragma once
 
+#include "report/core/ReportType.h"
 #include "types/QXPropertyVector.h"
+
+#include <optional>
 
 namespace qx {
 
-// These show a failure and return false. Without a record, StoreFileRecords sends nothing.
-bool StoreFileRecords(const QXPropertyVector& fileRecords);
-bool MarkLargePaymentsReported(const QXPropertyVector& rows);
+// Shows a failure and returns false. Without a record, nothing is sent.
+bool StoreFileRecords(QXPropertyVector fileRecords);
 
-// Marks the day of the first row, which must exist. A failure is thrown as TException.
-void MarkDailyTotalsReported(const QXPropertyVector& rows);
+// What the flag request of the data type carries for the rows: the number of each payment, or the day of the first
+// row of totals. Nothing for totals without a row.
+QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows);
+
+// Shows a failure and returns false.
+bool MarkLargePaymentsReported(QXPropertyVector marks);
+
+// Throws a failure as TException. Without a mark, nothing is sent.
+void MarkDailyTotalsReported(QXPropertyVector marks);
+
+// The back end's records of the report files of a day, "yyyy-mm-dd". Nothing after a failure, which has been shown.
+std::optional<QXPropertyVector> RecordedFiles(const QXString& dataDate);
 
 } // namespace qx

@@ -4,6 +4,8 @@
 #include "common/Translation.h"
 #include "host/HostServices.h"
 #include "host/comm/Requests.h"
+#include "platform/ui/desktop/UiThread.h"
+#include "report/core/DailyLog.h"
 #include "report/core/ReportKeys.h"
 
 namespace qx {
@@ -106,22 +108,30 @@ bool ManualReportForm::StartUpload(Builder build)
         return false;
     }
     FTaskRanToEnd = false;
-    RunThread(WM_TASKDONE, [this](TProcessThread&) { UploadTask(); }, {});
+    RunThread(WM_TASKDONE, [this](TProcessThread& thread) { UploadTask(thread.StopToken()); }, {});
     return true;
 }
 
-void ManualReportForm::UploadTask()
+void ManualReportForm::UploadTask(const std::stop_token& stop)
 {
-    FUpload.Send();
+    const QPointer<ManualReportForm> form = this;
+    FUpload.Send(stop, [form] {
+        PostToUiThread([form] {
+            if (form) {
+                form->SetStatusText("另一上报正在进行，本次上报将在其结束后开始"_gbk);
+            }
+        });
+    });
     FTaskRanToEnd = true;
 }
 
 void ManualReportForm::OnThreadEnd(int /*command*/)
 {
-    // Nobody knows how far a broken task got, so the window may close but offers no further upload.
+    // The delivery journal holds what a broken task left, and the next upload or automatic run finishes it.
     if (!FTaskRanToEnd) {
-        FBusy = false;
-        return;
+        const QXString broken = GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk);
+        WriteDailyLog(MODULE_LOG, broken);
+        ShowErrorMessage(broken);
     }
     RunOrShowError([this] {
         SetStatusText({});

@@ -74,7 +74,7 @@ private:
     void TakeDataDate();
 
     bool StartUpload(Builder build);
-    void UploadTask();
+    void UploadTask(const std::stop_token& stop);
     void SetBusy(bool busy);
 
     const Subject FSubject;

@@ -149,9 +149,11 @@ TEST(AutoUpload, AnOutageOfSeveralRunsDeliversNothingTwice)
 {
     Runs runs;
     runs.Ftp.Stop();
-    EXPECT_EQ(runs.Run(), "未上报|连接FTP服务器失败！");
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|连接FTP服务器失败！ 待下次上报：A001_0001_"));
+    EXPECT_THAT(runs.Log, Contains("ERR 文件:0003_1000_20240506.xlsx等待下次上报"));
     runs.Ftp.Restart({.RefusedCommand = "CWD"});
-    EXPECT_EQ(runs.Run(), "未上报|改变FTP服务器的工作目录失败！");
+    EXPECT_THAT(runs.Run(), EndsWith("、0003_1000_20240506.xlsx"));
+    EXPECT_THAT(runs.Log, Contains("ERR 改变FTP服务器的工作目录失败！"));
     ExpectNothingReported(runs);
 
     runs.Ftp.Restart();
@@ -196,20 +198,21 @@ TEST(AutoUpload, AWaitingWorkbookGoesOutAsItWasBuiltThoughAnotherHasTakenItsName
     EXPECT_THAT(Column(runs.Data.Payments("2024-05-06"), "UPLFLG"), ElementsAre("02", "02", "02"));
     EXPECT_EQ(rowsOnServer(), 3);
 
-    byHand.Send();
+    byHand.Send({}, [] {});
     EXPECT_EQ(rowsOnServer(), 1);
 }
 
-TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndItsTypeIsBuiltAgain)
+TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndGoesWithTheNextRun)
 {
     Runs runs;
     runs.Ftp.Restart({.RefusedFiles = "A001_0001_*", .DroppedFiles = "0001_*"});
-    EXPECT_EQ(runs.Run(), "未上报|文件上传失败！");
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|文件上传失败！ 待下次上报：A001_0001_"));
     EXPECT_EQ(runs.Marks(), "no yes");
     EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0003", "0003"));
+    EXPECT_THAT(runs.Ftp.Files(), Not(Contains("0001_1000_20240506.xlsx")));
 
     runs.Ftp.Restart();
-    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    EXPECT_EQ(runs.Run(), "已上报|");
     ExpectEachFileOnceAndRecorded(runs);
 }
 
@@ -217,12 +220,12 @@ TEST(AutoUpload, RecordsThatWereNotStoredComeFirstInTheNextRun)
 {
     Runs runs;
     runs.Bank().Fail({.Function = "JRFILEUP", .Times = 2});
-    EXPECT_EQ(runs.Run(), "已上报|上报文件发送至后台存储失败");
-    EXPECT_EQ(runs.Run(), "未上报|上报文件发送至后台存储失败");
-    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILEUP"));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 待下次上报："));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 待下次上报："));
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILQRY", "JRFILEUP"));
 
-    EXPECT_EQ(runs.Run(), "");
-    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILEUP", "JRACCGET"));
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILQRY", "JRFILEUP", "JRACCGET"));
     ExpectEachFileOnceAndRecorded(runs);
 }
 
@@ -246,7 +249,8 @@ TEST(AutoUpload, WithoutAReportDirectoryNothingIsReported)
     Runs runs;
     SetSysProperty(property::REPORT_DIRECTORY, " ");
     EXPECT_EQ(runs.Run(), "未上报|获取系统暂存路径失败");
-    EXPECT_THAT(runs.Log, Contains("ERR 取系统暂存路径失败！"));
+    EXPECT_THAT(runs.Log, ElementsAre("ERR 获取系统暂存路径失败"));
+    EXPECT_THAT(runs.TakeRequests(), IsEmpty());
     EXPECT_THAT(runs.Ftp.Files(), IsEmpty());
     ExpectNothingReported(runs);
 }
@@ -277,16 +281,22 @@ TEST(AutoUpload, AFailedQueryEndsTheRun)
     EXPECT_THAT(runs.Ftp.Commands(), IsEmpty());
 }
 
-TEST(AutoUpload, AFailedMarkIsToldButTheFilesAreRecorded)
+TEST(AutoUpload, AFailedMarkIsToldAndRepeatedButTheFilesAreRecordedOnce)
 {
     Runs runs;
     runs.Configure({{"FILTYP", "01"}});
     runs.Bank().Fail({"JRSUPFLG"});
     runs.Bank().Fail({"JRTUPFLG"});
-    EXPECT_EQ(runs.Run(), "已上报|修改总额数据上报状态失败");
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|修改总额数据上报状态失败 待下次上报："));
     EXPECT_THAT(runs.Log, Contains("ERR 修改大额数据上报状态失败"));
     EXPECT_THAT(runs.Boxes.TakeTexts(), SizeIs(1));
     EXPECT_THAT(runs.Data.Files(), SizeIs(2));
+    EXPECT_EQ(runs.Marks(), "no no");
+
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRSUPFLG", "JRTUPFLG", "JRACCGET"));
+    EXPECT_THAT(runs.Data.Files(), SizeIs(2));
+    EXPECT_EQ(runs.Marks(), "yes yes");
 }
 
 TEST(AutoUpload, ADayWithoutPaymentsSendsAnEmptyPackageUnlessItHasAFile)

@@ -40,7 +40,7 @@ bool Upload(ReportingRig& rig, DataType type, ReportFormat format)
     if (!upload.TakeRows(ListedRows(rig, type)) || !upload.BuildFile(format)) {
         return false;
     }
-    upload.Send();
+    upload.Send({}, [] {});
     return true;
 }
 
@@ -123,13 +123,35 @@ TEST(ManualUpload, FailedRequestsAfterTheTransferAreShownAndDoNotStopEachOther)
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(_, "上报文件发送后台失败！"));
     EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), Each("02"));
 
-    rig.Bank().Fail({"JRSUPFLG"});
-    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
-    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(_, AnsiToUtf8(GetCodeText("YQMRM01"))));
-
     rig.Bank().Fail({"JRTUPFLG"});
     ASSERT_TRUE(Upload(rig, DataType::DailyTotals, ReportFormat::Package));
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004")));
+
+    ReportingRig other;
+    other.Bank().Fail({"JRSUPFLG"});
+    ASSERT_TRUE(Upload(other, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(other.Boxes.TakeTexts(), ElementsAre(_, AnsiToUtf8(GetCodeText("YQMRM01"))));
+    EXPECT_THAT(other.Data.Files(), testing::SizeIs(1));
+}
+
+TEST(ManualUpload, AnUploadAgainFinishesTheFileOnTheServerInsteadOfSendingAnother)
+{
+    ReportingRig rig;
+    rig.Bank().Fail({"JRFILEUP"});
+    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    rig.Boxes.TakeTexts();
+    const std::vector<std::string> commands = rig.Ftp.Commands();
+
+    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("本次未再上传")));
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRFILQRY", "JRFILEUP"));
+    EXPECT_EQ(rig.Ftp.Commands(), commands);
+    EXPECT_THAT(Column(rig.Data.Files(), "FILTYP"), ElementsAre("01", "02"));
+
+    // Once it is finished, the user may report the day anew.
+    ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+    EXPECT_THAT(rig.Data.Files(), testing::SizeIs(4));
 }
 
 } // namespace

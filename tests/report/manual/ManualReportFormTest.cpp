@@ -1,4 +1,5 @@
 #include "common/Translation.h"
+#include "platform/system/Files.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "report/manual/ManualWindows.h"
 
@@ -30,6 +31,18 @@ Names DisabledControls(const TForm& form)
         }
     }
     return names;
+}
+
+// Of every day, in the host's installation.
+std::string DailyLog(const ManualWindows& rig)
+{
+    std::string lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(rig.Home.Native())) {
+        if (entry.path().filename() == "Quorant.txt") {
+            lines += ReadFile(AnsiPath(entry.path())).value_or("");
+        }
+    }
+    return lines;
 }
 
 void ExpectIdleAndClosable(TForm& form)
@@ -193,8 +206,8 @@ TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
         {PluginWindow::LargePayments, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
         {PluginWindow::DailyTotals, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit"}},
     };
-    ManualWindows rig;
     for (const auto& [window, disabled] : cases) {
+        ManualWindows rig;
         rig.Ftp.Restart({.IgnoredCommand = "STOR"});
         TForm& form = rig.OpenSynchronised(window);
         user::Click(form, "btUploadXML");
@@ -245,18 +258,19 @@ TEST(ManualReportForm, AnUploadThatStopsBeforeItsTaskLeavesTheWindowUsable)
     ExpectIdleAndClosable(form);
 }
 
-TEST(ManualReportForm, AfterABrokenTaskTheWindowCanOnlyBeClosed)
+TEST(ManualReportForm, ABrokenTaskIsToldLoggedAndFreesTheWindow)
 {
     ManualWindows rig;
     TForm& form = rig.OpenSynchronised(PluginWindow::DailyTotals);
     SetSysProperty(property::MAIN_THREAD, "0"); // the worker cannot take over the login
     user::Click(form, "btUploadXML");
     WaitUntil([] { return ScreenCursor() == crDefault; });
-    EXPECT_THAT(DisabledControls(form), SizeIs(4));
+    const std::string broken = "上报任务意外中止，未完成的文件将随下次上报发送";
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(broken));
+    EXPECT_THAT(DailyLog(rig), testing::HasSubstr(Utf8ToAnsi(broken)));
+    EXPECT_THAT(DisabledControls(form), IsEmpty());
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
-    const QPointer<TForm> alive = &form;
-    form.close();
-    WaitUntil([&alive] { return alive.isNull(); });
+    ExpectIdleAndClosable(form);
 }
 
 } // namespace

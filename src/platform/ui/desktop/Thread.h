@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <stop_token>
 #include <thread>
 
 namespace qx {
@@ -15,9 +16,10 @@ public:
 
     void Resume();
 
-    // Asks the work to stop; it is up to the work to look.
-    void Terminate() { FTerminated = true; }
-    bool Terminated() const { return FTerminated; }
+    // Asks the work to stop; it is up to the work to look, or to hand the token to what honours it.
+    void Terminate() { FStop.request_stop(); }
+    bool Terminated() const { return FStop.stop_requested(); }
+    std::stop_token StopToken() const { return FStop.get_token(); }
     bool Finished() const { return FFinished; }
 
     // Serves events meanwhile, since the work may be showing a message box.
@@ -27,7 +29,7 @@ protected:
     virtual void Execute() = 0;
 
 private:
-    std::atomic<bool> FTerminated = false;
+    std::stop_source FStop;
     std::atomic<bool> FFinished = false;
     std::thread FThread;
 };

@@ -4,11 +4,12 @@
 #include "host/Services.h"
 #include "host/comm/Requests.h"
 #include "host/comm/TQXCom.h"
+#include "report/auto/run/LoggedDeliveries.h"
 #include "report/auto/run/RunBuilders.h"
+#include "report/core/Directories.h"
 #include "report/core/ExcludedRows.h"
 #include "report/core/ReportConfig.h"
 #include "report/core/ReportRequests.h"
-#include "report/core/Transfer.h"
 #include "types/TException.h"
 
 namespace qx {
@@ -42,20 +43,9 @@ QXString DateDigits(const QXString& date)
     return StrIsDigits(digits) ? digits : QXString();
 }
 
-void SetLargePaymentUploadFlag(const QXPropertyVector& rows, RunLog& log)
+constexpr std::size_t FilesPerType(std::string_view fileTypes)
 {
-    if (!MarkLargePaymentsReported(rows)) {
-        log.Failure("修改大额数据上报状态失败"_gbk);
-    }
-}
-
-void SetDailyTotalUploadFlag(const QXPropertyVector& rows, RunLog& log)
-{
-    try {
-        MarkDailyTotalsReported(rows);
-    } catch (const TException&) {
-        log.Failure("修改总额数据上报状态失败"_gbk);
-    }
+    return fileTypes == FILE_TYPE_PACKAGE || fileTypes == FILE_TYPE_SHEET ? 1 : 2;
 }
 
 } // namespace
@@ -71,42 +61,69 @@ void AutoUpload::LoadConfig()
     }
 }
 
-void AutoUpload::RunUpload(bool isManualRun)
+void AutoUpload::RunUpload(bool isManualRun, std::stop_token stop)
 {
     if (!FConfig) {
         return;
     }
     RunLog log(FListener);
-    // Until it has these records the back end takes their day as unreported, and the run would report it again.
-    if (!FFileRecords.empty() && !StoreReportFiles(log)) {
+    QXString directory;
+    if (!ReportDirectory(directory)) {
+        log.Failure("获取系统暂存路径失败"_gbk);
         AddTaskRow(false, log);
         return;
     }
-    FinishUpload(DoUpload(*FConfig, isManualRun, log), log);
+    DeliveryJournal journal(directory);
+    LoggedDeliveries told(log);
+    const FileLock lock = journal.TakeRunLock();
+    if (lock.State() == LockState::HeldByAnother) {
+        log.Message("另一上报正在进行，稍后再试"_gbk);
+        return;
+    }
+    if (!lock.IsTaken() || !journal.Load()) {
+        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+        AddTaskRow(false, log);
+        return;
+    }
+    Deliverer deliverer(journal, told, stop);
+    RunUnderLock({isManualRun, log, journal, deliverer}, stop);
 }
 
-AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, bool isManualRun, RunLog& log)
+void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
 {
-    const std::optional<DayRows> rows = QueryReportData(isManualRun, log);
+    // What an earlier run left goes first: until it is done, the back end may take its day as unreported.
+    if (!run.Journal.IsEmpty() &&
+        !(run.Deliveries.CompareWithBackEnd() && run.Deliveries.FinishAll(*FConfig, SettleOrder::MarksFirst))) {
+        LoggedDeliveries(run.Log).TellWaiting(run.Journal);
+        AddTaskRow(false, run.Log);
+        return;
+    }
+    if (stop.stop_requested()) {
+        return;
+    }
+    FinishUpload(DoUpload(*FConfig, run), run.Deliveries.HasDelivered(), run.Log);
+}
+
+AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
+{
+    const std::optional<DayRows> rows = QueryReportData(run.IsManual, run.Log);
     if (!rows) {
-        return Outcome::Stopped;
+        return FDataDate == ALREADY_REPORTED ? Outcome::NothingDue : Outcome::Failed;
     }
     const HeldFiles held = CheckFilesExist();
-    const bool allBuilt = BuildMissingFiles(config, *rows, held, log);
+    const bool allBuilt = BuildMissingFiles(config, *rows, held, run);
 
     // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
     const bool largeSettled = held.LargeExists || rows->LargePayments->empty();
     const bool totalSettled = held.TotalExists || rows->DailyTotals->empty();
     if ((held.LargeExists && totalSettled) || (held.TotalExists && largeSettled)) {
-        return Outcome::Stopped;
+        return allBuilt ? Outcome::NothingDue : Outcome::Failed;
     }
-
-    std::vector<WaitingFile> delivered;
-    const Outcome outcome = TransferReportFiles(config, delivered, log);
-    for (const WaitingFile& file : delivered) {
-        (file.Type == DataType::LargePayments ? SetLargePaymentUploadFlag : SetDailyTotalUploadFlag)(*file.Rows, log);
+    if (!run.Deliveries.FinishAll(config, SettleOrder::MarksFirst)) {
+        LoggedDeliveries(run.Log).TellWaiting(run.Journal);
+        return Outcome::Failed;
     }
-    return outcome == Outcome::Delivered && !allBuilt ? Outcome::PartlyDelivered : outcome;
+    return allBuilt ? Outcome::Delivered : Outcome::Failed;
 }
 
 std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun, const RunLog& log)
@@ -167,73 +184,74 @@ AutoUpload::HeldFiles AutoUpload::CheckFilesExist() const
     return {.LargeExists = counts.ValueView("LARFIL") != "0", .TotalExists = counts.ValueView("TOTFIL") != "0"};
 }
 
-bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, RunLog& log)
+bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run)
 {
-    using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, WaitingFiles&);
+    using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
+    // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
     const auto build = [&](bool exists, const SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
-            log.Remark("已生成文件，不自动补报"_gbk);
-            return;
+            run.Log.Remark("已生成文件，不自动补报"_gbk);
+            return true;
         }
+        std::vector<BuiltFile> files;
         if (fileTypes != FILE_TYPE_SHEET) {
-            (builders.*package)(typeRows, log, FWaitingFiles);
+            (builders.*package)(typeRows, run.Log, files);
         }
         if (fileTypes != FILE_TYPE_PACKAGE) {
-            (builders.*sheet)(typeRows, log, FWaitingFiles);
+            (builders.*sheet)(typeRows, run.Log, files);
         }
+        return files.size() == FilesPerType(fileTypes) && EnterReport(std::move(files), run);
     };
-    build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
-          &RunBuilders::BuildLargePaymentExcel);
+    bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
+                          &RunBuilders::BuildLargePaymentExcel);
     if (!rows.DailyTotals->empty()) {
-        build(held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml, &RunBuilders::BuildDailyTotalExcel);
+        allBuilt = build(held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
+                         &RunBuilders::BuildDailyTotalExcel) &&
+                   allBuilt;
     }
-    return !builders.HasFailed();
+    return allBuilt;
 }
 
-// A file whose put fails is not kept: the next run builds its data type anew if the back end holds no file of it.
-AutoUpload::Outcome AutoUpload::TransferReportFiles(const QXProperty& config, std::vector<WaitingFile>& delivered,
-                                                    RunLog& log)
+bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
 {
-    FtpSession session;
-    if (const FtpResult opened = session.Open(ReportSite(config)); opened != FtpResult::Ok) {
-        log.Failure(TransferFailureText(opened));
-        return Outcome::Stopped;
-    }
-    Outcome outcome = Outcome::Delivered;
-    for (WaitingFile& waiting : FWaitingFiles.TakeAll()) {
-        if (const FtpResult put = PutReportFile(session, waiting.File); put != FtpResult::Ok) {
-            log.Failure(TransferFailureText(put));
-            outcome = Outcome::PartlyDelivered;
-            continue;
+    QXStringVector report;
+    for (const BuiltFile& file : files) {
+        for (const QXProperty& record : file.File.Records) {
+            report.push_back(record.GetValue(file_key::ID));
         }
-        FFileRecords.Append(std::move(waiting.File.Records));
-        log.FileDelivered(waiting.File.Name);
-        delivered.push_back(std::move(waiting));
     }
-    return outcome;
-}
-
-void AutoUpload::FinishUpload(Outcome outcome, RunLog& log)
-{
-    if (outcome != Outcome::Stopped) {
-        StoreReportFiles(log);
+    std::vector<QXString> entered;
+    for (BuiltFile& file : files) {
+        Delivery delivery{.Key = file.File.Records.back().GetValue(file_key::ID),
+                          .Type = file.Type,
+                          .Format = file.Format,
+                          .Origin = ReportOrigin::Automatic,
+                          .DataDate = FDataDate,
+                          .Report = report};
+        QXIniPlus requests;
+        requests.SetSection(MARKS_SECTION, ReportedMarks(file.Type, *file.Rows));
+        requests.SetSection(RECORDS_SECTION, std::move(file.File.Records));
+        if (!run.Journal.Enter(delivery, file.File, std::move(requests))) {
+            for (const QXString& key : entered) {
+                (void)run.Journal.Remove(key);
+            }
+            run.Log.Failure("上报文件无法记入报表目录中的上报记录"_gbk);
+            return false;
+        }
+        entered.push_back(delivery.Key);
     }
-    if (FDataDate != ALREADY_REPORTED) {
-        AddTaskRow(outcome == Outcome::Delivered, log);
-    }
-}
-
-bool AutoUpload::StoreReportFiles(RunLog& log)
-{
-    log.Message("上报文件发送至后台存储"_gbk);
-    if (!StoreFileRecords(FFileRecords)) {
-        log.Failure("上报文件发送至后台存储失败"_gbk);
-        return false;
-    }
-    FFileRecords.clear();
     return true;
+}
+
+void AutoUpload::FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log)
+{
+    // Files that an earlier run left and this one delivered make a row, even on a day that is reported already.
+    const bool reported = outcome == Outcome::Delivered || (outcome == Outcome::NothingDue && hasDelivered);
+    if (FDataDate != ALREADY_REPORTED || hasDelivered) {
+        AddTaskRow(reported, log);
+    }
 }
 
 void AutoUpload::AddTaskRow(bool reported, const RunLog& log) const

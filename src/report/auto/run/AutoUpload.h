@@ -1,11 +1,12 @@
 // The automatic report of one window: each run takes the day's data from the back end to the authority's FTP server.
-// A row is marked and a file recorded only once the file is on the server. Files that could not be sent, and records
-// that could not be stored, are kept for the next run and forgotten with the object. UI thread only; a run blocks, and
-// the caller must not start another from within its message boxes.
+// A row is marked and a file recorded only once the file is on the server. Every file goes through the delivery
+// journal of the report directory, so what a run could not finish is finished by the next run of any window or
+// process, and only one of them runs at a time. UI thread only; a run blocks, and the caller must not start another
+// from within its message boxes.
 #pragma once
 
-#include "report/auto/run/RunLog.h"
-#include "report/auto/run/WaitingFiles.h"
+#include "report/auto/run/RunBuilders.h"
+#include "report/core/Deliverer.h"
 
 #include <optional>
 
@@ -20,14 +21,19 @@ public:
     const std::optional<QXProperty>& Config() const { return FConfig; }
 
     // One whole run, or nothing without a configuration. When the day is reported already, a run that the user
-    // started says so in a box, and any other ends silently.
-    void RunUpload(bool isManualRun);
+    // started says so in a box, and any other ends silently. A run that finds another under way logs that it waits
+    // and ends. Once a stop is requested the run ends at its next step, a transfer at once.
+    void RunUpload(bool isManualRun, std::stop_token stop = {});
 
     // "yyyy-mm-dd", as the last successful synchronisation gave it.
     const QXString& DataDate() const { return FDataDate; }
 
 private:
-    enum class Outcome { Stopped, PartlyDelivered, Delivered };
+    enum class Outcome {
+        Failed,     // before the transfer, or while the back end was told
+        NothingDue, // the day is reported already, or its files are not to be sent today
+        Delivered   // every file of the day is on the server, recorded and marked
+    };
 
     struct DayRows {
         SharedRows LargePayments;
@@ -40,21 +46,27 @@ private:
         bool TotalExists;
     };
 
-    Outcome DoUpload(const QXProperty& config, bool isManualRun, RunLog& log);
+    // The parts of a run that share its journal.
+    struct Run {
+        bool IsManual;
+        RunLog& Log;
+        DeliveryJournal& Journal;
+        Deliverer& Deliveries;
+    };
+
+    void RunUnderLock(Run run, const std::stop_token& stop);
+    Outcome DoUpload(const QXProperty& config, Run run);
     std::optional<DayRows> QueryReportData(bool isManualRun, const RunLog& log);
     bool Synchronise(bool isManualRun, const RunLog& log);
     HeldFiles CheckFilesExist() const;
-    bool BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, RunLog& log);
-    Outcome TransferReportFiles(const QXProperty& config, std::vector<WaitingFile>& delivered, RunLog& log);
-    void FinishUpload(Outcome outcome, RunLog& log);
-    bool StoreReportFiles(RunLog& log);
+    bool BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run);
+    bool EnterReport(std::vector<BuiltFile> files, Run run) const;
+    void FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log);
     void AddTaskRow(bool reported, const RunLog& log) const;
 
     RunListener& FListener;
     std::optional<QXProperty> FConfig;
     QXString FDataDate;
-    WaitingFiles FWaitingFiles;
-    QXPropertyVector FFileRecords; // of files that are on the server, until the back end has taken them
 };
 
 } // namespace qx

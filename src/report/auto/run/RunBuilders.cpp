@@ -8,32 +8,32 @@ RunBuilders::RunBuilders(const QXProperty& config, QXString dataDate) : FConfig(
 {
 }
 
-void RunBuilders::BuildLargePaymentXml(const SharedRows& rows, RunLog& log, WaitingFiles& files)
+void RunBuilders::BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
 {
     Build(DataType::LargePayments, ReportFormat::Package, rows, log, files,
           {"大额支付数据XML文件生成成功"_gbk, "大额支付数据XML文件生成失败"_gbk});
 }
 
-void RunBuilders::BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files)
+void RunBuilders::BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
 {
     Build(DataType::LargePayments, ReportFormat::Sheet, rows, log, files,
           {"大额支付数据Excel文件生成成功"_gbk, "大额支付数据Excel文件生成失败"_gbk, "取系统暂存路径失败！"_gbk});
 }
 
-void RunBuilders::BuildDailyTotalXml(const SharedRows& rows, RunLog& log, WaitingFiles& files)
+void RunBuilders::BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
 {
     Build(DataType::DailyTotals, ReportFormat::Package, rows, log, files,
           {"当日总额XML文件生成成功"_gbk, "当日总额XML文件生成失败"_gbk});
 }
 
-void RunBuilders::BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files)
+void RunBuilders::BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
 {
     Build(DataType::DailyTotals, ReportFormat::Sheet, rows, log, files,
           {"当日总额Excel文件生成成功"_gbk, "当日总额Excel文件生成失败"_gbk});
 }
 
-void RunBuilders::Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, WaitingFiles& files,
-                        const Texts& texts)
+void RunBuilders::Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log,
+                        std::vector<BuiltFile>& files, const Texts& texts)
 {
     FPackageId = UUIDGenerate::Generate();
     ReportBuilder builder({type, ReportOrigin::Automatic, FConfig, FDataDate, FPackageId}, FRecordIds);
@@ -47,7 +47,7 @@ void RunBuilders::Build(DataType type, ReportFormat format, const SharedRows& ro
         log.Failure(*failure == BuildFailure::NoDirectory ? texts.NoDirectory : texts.NotWritten);
         return;
     }
-    files.Add({type, format, FDataDate, rows, std::get<ReportFile>(std::move(result))});
+    files.push_back({type, format, rows, std::get<ReportFile>(std::move(result))});
     log.Message(texts.Built);
 }
 

@@ -1,22 +1,34 @@
-// The four report files of one automatic run. Each builder logs its outcome, and either adds its file to the waiting
+// The four report files of one automatic run. Each builder logs its outcome, and either adds its file to the built
 // ones or leaves its failure in the run's error text.
 #pragma once
 
 #include "platform/system/CodePage.h"
 #include "report/auto/run/RunLog.h"
-#include "report/auto/run/WaitingFiles.h"
+#include "report/core/ReportBuilder.h"
+
+#include <memory>
 
 namespace qx {
+
+// The package and the sheet of one data type share their rows.
+using SharedRows = std::shared_ptr<const QXPropertyVector>;
+
+struct BuiltFile {
+    DataType Type;
+    ReportFormat Format;
+    SharedRows Rows;
+    ReportFile File;
+};
 
 class RunBuilders {
 public:
     // The date is "yyyymmdd".
     RunBuilders(const QXProperty& config, QXString dataDate);
 
-    void BuildLargePaymentXml(const SharedRows& rows, RunLog& log, WaitingFiles& files);
-    void BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files);
-    void BuildDailyTotalXml(const SharedRows& rows, RunLog& log, WaitingFiles& files);
-    void BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, WaitingFiles& files);
+    void BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    void BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    void BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    void BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
 
     bool HasFailed() const { return FHasFailed; }
 
@@ -28,7 +40,7 @@ private:
         QXString NoDirectory = "获取系统暂存路径失败"_gbk;
     };
 
-    void Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, WaitingFiles& files,
+    void Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files,
                const Texts& texts);
 
     const QXProperty& FConfig;

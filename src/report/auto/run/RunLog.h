@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/auto/run/RunListener.h"
+#include "types/QXStringVector.h"
 
 namespace qx {
 
@@ -13,8 +14,17 @@ public:
     void Message(std::string_view gbkText) const;
     void Error(std::string_view gbkText) const;
 
-    // The name is in the current character set.
+    // The names are in the current character set.
     void FileDelivered(const QXString& name) const;
+
+    // The file's day and type have been reported otherwise, so it is not sent.
+    void FileDropped(const QXString& name) const;
+
+    // A failure that names its file: it is logged, and becomes the row's error text.
+    void FileFailure(const QXString& name, std::string_view gbkText);
+
+    // Logs a line for each file that waits for the next run, and adds their names to the row's error text.
+    void Waiting(const QXStringVector& names);
 
     // Logs an error and makes it the row's error text; the last one wins.
     void Failure(std::string_view gbkText);

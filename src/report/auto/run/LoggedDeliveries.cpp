@@ -1,0 +1,62 @@
+#include "report/auto/run/LoggedDeliveries.h"
+
+#include "platform/system/CodePage.h"
+#include "report/core/Transfer.h"
+
+namespace qx {
+
+void LoggedDeliveries::OnDelivered(const Delivery& delivery)
+{
+    FLog.FileDelivered(delivery.Name);
+}
+
+void LoggedDeliveries::OnDropped(const Delivery& delivery)
+{
+    FLog.FileDropped(delivery.Name);
+}
+
+void LoggedDeliveries::OnTransferFailure(FtpResult result)
+{
+    FLog.Failure(TransferFailureText(result));
+}
+
+void LoggedDeliveries::OnStoringRecords()
+{
+    FLog.Message("上报文件发送至后台存储"_gbk);
+}
+
+void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& /*detail*/)
+{
+    switch (failure) {
+    case DeliveryFailure::Journal:
+        FLog.Failure("报表目录中的上报记录无法读写"_gbk);
+        break;
+    case DeliveryFailure::NotAsked:
+        FLog.Failure("查询后台已存储的上报文件失败"_gbk);
+        break;
+    case DeliveryFailure::NotStored:
+        FLog.Failure("文件上传失败！"_gbk);
+        break;
+    case DeliveryFailure::RemnantStays:
+        FLog.FileFailure(delivery->Name, "在FTP服务器上不完整，且无法删除或覆盖"_gbk);
+        break;
+    case DeliveryFailure::RecordsNotStored:
+        FLog.Failure("上报文件发送至后台存储失败"_gbk);
+        break;
+    case DeliveryFailure::RowsNotMarked:
+        FLog.Failure(delivery->Type == DataType::LargePayments ? "修改大额数据上报状态失败"_gbk
+                                                               : "修改总额数据上报状态失败"_gbk);
+        break;
+    }
+}
+
+void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal)
+{
+    QXStringVector names;
+    for (const Delivery& entry : journal.Entries()) {
+        names.push_back(entry.Name);
+    }
+    FLog.Waiting(names);
+}
+
+} // namespace qx

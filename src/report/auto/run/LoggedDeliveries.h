@@ -1,0 +1,26 @@
+// What the deliveries of an automatic run tell its log and its row.
+#pragma once
+
+#include "report/auto/run/RunLog.h"
+#include "report/core/Deliverer.h"
+
+namespace qx {
+
+class LoggedDeliveries : public DeliveryListener {
+public:
+    explicit LoggedDeliveries(RunLog& log) : FLog(log) {}
+
+    void OnDelivered(const Delivery& delivery) override;
+    void OnDropped(const Delivery& delivery) override;
+    void OnTransferFailure(FtpResult result) override;
+    void OnStoringRecords() override;
+    void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) override;
+
+    // Each file that the journal still holds: it goes with the next run.
+    void TellWaiting(const DeliveryJournal& journal);
+
+private:
+    RunLog& FLog;
+};
+
+} // namespace qx
