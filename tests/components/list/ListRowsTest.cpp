@@ -107,6 +107,24 @@ TEST_F(ListRows, RefuseIndicesOutsideThem)
     EXPECT_EQ(View->Items().Count(), 1);
 }
 
+// Forms pass Selected(), which is null while nothing is selected.
+TEST_F(ListRows, TakeANullRowForNoRow)
+{
+    AddColumns({0});
+    AddRows({{"a"}});
+    const QXProperty record{{"A", "b"}};
+    QXProperty read{{"Other", "stays"}};
+
+    View->Insert(record, Keys, View->Selected());
+    View->Insert(record, std::string_view(Keys), nullptr);
+    View->Modify(record, Keys, nullptr);
+    View->Get(read, {"A"}, nullptr);
+    View->DelItem(nullptr);
+
+    EXPECT_THAT(Column(0), ElementsAre("a", "b", "b"));
+    EXPECT_EQ(read, (QXProperty{{"Other", "stays"}}));
+}
+
 TEST_F(ListRows, SortByTheKindOfTheColumn)
 {
     const std::vector<std::pair<int, Texts>> ascending = {
