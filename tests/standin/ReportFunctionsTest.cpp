@@ -163,6 +163,20 @@ TEST_F(ReportFunctionsTest, ListsLargePaymentsAndSumsToTheCent)
     EXPECT_TRUE(transactions.at(0).HasKeys({"TRSDAT", "ARLDAT", "BUSNBR", "OPRTYP", "CCYNBR"}));
 }
 
+TEST_F(ReportFunctionsTest, PutsTheSignOfANegativeAmountBeforeItsYuan)
+{
+    FData.Configure({}, {{"SUMLVL", "-2000.00"}});
+    FData.SetSampleCount(0);
+    const QXString refund = FData.Settle({{"PAYAMT", "-1234.51"}});
+    FData.Settle({{"PAYAMT", "1234.00"}});
+    FData.Synchronise();
+
+    EXPECT_THAT(Column(Ask("JRPAYQRY", "DTADAT=2024-03-01"), "PAYAMT"), ElementsAre("-1234.51", "1234.00"));
+    const QXProperty totals = Ask("JRTOTQRY", "DTADAT=2024-03-01").at(0);
+    EXPECT_EQ(totals.GetValue("TOTMNT") + ' ' + totals.GetValue("TOTBIT"), "-0.51 -0.51");
+    EXPECT_THAT(Column(Ask("JRREFQRY", "DTANBR=" + refund), "TRSAMT"), ElementsAre("-617.26", "-617.25"));
+}
+
 TEST_F(ReportFunctionsTest, SetsCodesAndFiltersByThem)
 {
     const QXStringVector numbers = SettleThree();
