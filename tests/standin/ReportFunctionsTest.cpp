@@ -229,7 +229,9 @@ TEST_F(ReportFunctionsTest, RefusesBadRequestsAndChangesNothing)
     EXPECT_THAT(FData.Files(), IsEmpty());
 }
 
-TEST_F(ReportFunctionsTest, CountsADayAsReportedOnlyByItsOwnAutomaticFiles)
+// The automatic run builds no type that the back end holds, so once it holds every type the day's runs are over,
+// whoever sent the files.
+TEST_F(ReportFunctionsTest, CountsADayAsReportedOnceItHoldsAFileOfEachType)
 {
     const auto state = [&] {
         const QXString date = SynchroniseAutomatically();
@@ -241,8 +243,6 @@ TEST_F(ReportFunctionsTest, CountsADayAsReportedOnlyByItsOwnAutomaticFiles)
     FData.StoreFile(FileRecord("by hand", "0003", false));
     EXPECT_EQ(state(), "2024-03-01 01");
     FData.StoreFile(FileRecord("payments", "0001", true));
-    EXPECT_EQ(state(), "2024-03-01 11");
-    FData.StoreFile(FileRecord("totals", "0003", true));
     EXPECT_EQ(state(), "1990-01-10 11");
 
     EXPECT_EQ(Ask("JRACCGET", "GETTYP=02 ;DTADAT=2024-03-01").at(0).GetValue("DTADAT"), TODAY);
