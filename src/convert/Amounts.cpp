@@ -55,7 +55,7 @@ DecimalParts SplitMagnitude(std::string_view currency)
 
 QXString As400ToCurrency(std::string_view hostAmount)
 {
-    if (hostAmount.size() <= AMOUNT_INTEGER_DIGITS) {
+    if (hostAmount.size() < AMOUNT_INTEGER_DIGITS) {
         throw std::out_of_range("The host amount is too short.");
     }
     const bool negative = hostAmount.size() > SIGN_POSITION && IsOverpunched(hostAmount[SIGN_POSITION]);

@@ -13,7 +13,7 @@
 
 namespace qx {
 
-// These throw std::out_of_range for a text that ends before its first decimal.
+// These throw std::out_of_range for a text shorter than the 13 integer digits. A text of only those has no decimals.
 QX_EXPORT QXString As400ToCurrency(std::string_view hostAmount);
 QX_EXPORT QXString As400ToStrF(std::string_view hostAmount);
 

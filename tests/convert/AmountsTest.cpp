@@ -43,16 +43,20 @@ TEST(Amounts, ReadsTheHostField)
                                     {"00000000012345\xB0", "1234.5\xB0"},
                                     {"000000000000000", "0.00"},
                                     {"0000000001234567", "1234.56"},
-                                    {"00000000012345", "1234.5"}});
-    ExpectResults(As400ToStrF, {{"00000000123456}", "-12,345.60"}, {"123456789012345", "1,234,567,890,123.45"}});
+                                    {"00000000012345", "1234.5"},
+                                    {"0000000001234", "1234"}});
+    ExpectResults(As400ToStrF, {{"00000000123456}", "-12,345.60"},
+                                {"123456789012345", "1,234,567,890,123.45"},
+                                {"0000000001234", "1,234.00"}});
     ExpectResults(GetCurInteger,
                   {{"00000000123456P", "12345"}, {"12345", "123"}, {"", "0"}, {"1234567890123456", "1234567890123"}});
 }
 
-TEST(Amounts, AHostFieldWithoutDecimalsIsRefused)
+TEST(Amounts, AHostFieldShorterThanItsIntegerPartIsRefused)
 {
     EXPECT_THROW(As400ToCurrency(""), std::out_of_range);
-    EXPECT_THROW(As400ToCurrency("0000000001234"), std::out_of_range);
+    EXPECT_THROW(As400ToCurrency("000000000123"), std::out_of_range);
+    EXPECT_THROW(As400ToStrF("000000000123"), std::out_of_range);
 }
 
 TEST(Amounts, GroupsAndCutsWithoutRounding)

@@ -163,6 +163,20 @@ TEST_F(ReportFunctionsTest, ListsLargePaymentsAndSumsToTheCent)
     EXPECT_TRUE(transactions.at(0).HasKeys({"TRSDAT", "ARLDAT", "BUSNBR", "OPRTYP", "CCYNBR"}));
 }
 
+TEST_F(ReportFunctionsTest, PutsTheSignOfANegativeAmountBeforeItsYuan)
+{
+    FData.Configure({}, {{"SUMLVL", "-2000.00"}});
+    FData.SetSampleCount(0);
+    const QXString refund = FData.Settle({{"PAYAMT", "-1234.51"}});
+    FData.Settle({{"PAYAMT", "1234.00"}});
+    FData.Synchronise();
+
+    EXPECT_THAT(Column(Ask("JRPAYQRY", "DTADAT=2024-03-01"), "PAYAMT"), ElementsAre("-1234.51", "1234.00"));
+    const QXProperty totals = Ask("JRTOTQRY", "DTADAT=2024-03-01").at(0);
+    EXPECT_EQ(totals.GetValue("TOTMNT") + ' ' + totals.GetValue("TOTBIT"), "-0.51 -0.51");
+    EXPECT_THAT(Column(Ask("JRREFQRY", "DTANBR=" + refund), "TRSAMT"), ElementsAre("-617.26", "-617.25"));
+}
+
 TEST_F(ReportFunctionsTest, SetsCodesAndFiltersByThem)
 {
     const QXStringVector numbers = SettleThree();
@@ -215,7 +229,9 @@ TEST_F(ReportFunctionsTest, RefusesBadRequestsAndChangesNothing)
     EXPECT_THAT(FData.Files(), IsEmpty());
 }
 
-TEST_F(ReportFunctionsTest, CountsADayAsReportedOnlyByItsOwnAutomaticFiles)
+// The automatic run builds no type that the back end holds, so once it holds every type the day's runs are over,
+// whoever sent the files.
+TEST_F(ReportFunctionsTest, CountsADayAsReportedOnceItHoldsAFileOfEachType)
 {
     const auto state = [&] {
         const QXString date = SynchroniseAutomatically();
@@ -227,8 +243,6 @@ TEST_F(ReportFunctionsTest, CountsADayAsReportedOnlyByItsOwnAutomaticFiles)
     FData.StoreFile(FileRecord("by hand", "0003", false));
     EXPECT_EQ(state(), "2024-03-01 01");
     FData.StoreFile(FileRecord("payments", "0001", true));
-    EXPECT_EQ(state(), "2024-03-01 11");
-    FData.StoreFile(FileRecord("totals", "0003", true));
     EXPECT_EQ(state(), "1990-01-10 11");
 
     EXPECT_EQ(Ask("JRACCGET", "GETTYP=02 ;DTADAT=2024-03-01").at(0).GetValue("DTADAT"), TODAY);

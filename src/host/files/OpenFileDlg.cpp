@@ -35,6 +35,14 @@ QXString FolderAndNames(const std::vector<std::string>& paths)
     return text;
 }
 
+// What the dialog gives a name typed without an extension. Only a pair of "*.*", or no filter, lets it stand, and
+// files saved so may be relied on.
+QXString WithDefaultExtension(const std::string& path)
+{
+    constexpr std::string_view DEFAULT_EXTENSION = ".lll";
+    return ExtractFileName(path).find('.') == std::string::npos ? path + std::string(DEFAULT_EXTENSION) : path;
+}
+
 // Replaces everything from the name's first "." on. A pair of several patterns gives its first extension.
 QXString WithExtension(const std::string& path, const QXString& filterExtension)
 {
@@ -66,7 +74,8 @@ QXString OpenFileDlg(WindowHandle, bool save, std::string_view filter, std::stri
     if (!save) {
         return multiSelect ? FolderAndNames(choice->Paths) : QXString(choice->Paths.front());
     }
-    const QXString path = WithExtension(choice->Paths.front(), GetFilterExtension(filter, choice->FilterIndex + 1));
+    const QXString path =
+        WithExtension(WithDefaultExtension(choice->Paths.front()), GetFilterExtension(filter, choice->FilterIndex + 1));
     return MayWrite(path) ? path : QXString();
 }
 

@@ -109,7 +109,8 @@ public:
         if (FThrown) {
             std::rethrow_exception(FThrown);
         }
-        return !FRefused && parser->wellFormed != 0 && FHandler->endDocument() == SaxResult::Ok;
+        const bool wellFormed = parser->wellFormed != 0 && parser->nsWellFormed != 0;
+        return !FRefused && wellFormed && FHandler->endDocument() == SaxResult::Ok;
     }
 
 private:
@@ -168,9 +169,10 @@ private:
         FAttributes.resize(count);
         FAttributeTexts.resize(std::max(FAttributeTexts.size(), count));
         for (std::size_t i = 0; i < count; ++i, fields += FieldCount) {
-            auto& [localName, value] = FAttributeTexts[i];
-            FAttributes[i] = {localName.Decode(fields[LocalName]),
-                              value.Decode({fields[ValueBegin], fields[ValueEnd]})};
+            AttributeTexts& texts = FAttributeTexts[i];
+            FAttributes[i] = {fields[Prefix] != nullptr ? texts.Prefix.Decode(fields[Prefix]) : std::u16string_view(),
+                              texts.LocalName.Decode(fields[LocalName]),
+                              texts.Value.Decode({fields[ValueBegin], fields[ValueEnd]})};
         }
         return FHandler->startElement(FName.Decode(name), FAttributes);
     }
@@ -182,7 +184,12 @@ private:
     // Kept between events, so that a long text is read without an allocation for each name and value.
     DecodedText FName;
     DecodedText FText;
-    std::vector<std::pair<DecodedText, DecodedText>> FAttributeTexts;
+    struct AttributeTexts {
+        DecodedText Prefix;
+        DecodedText LocalName;
+        DecodedText Value;
+    };
+    std::vector<AttributeTexts> FAttributeTexts;
     std::vector<SaxAttribute> FAttributes;
 };
 

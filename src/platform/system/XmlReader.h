@@ -12,7 +12,9 @@ enum class SaxResult { Ok, Fail, NoInterface };
 
 enum class SaxInterface { Unknown, ContentHandler, ErrorHandler };
 
+// A name is whole only with its prefix: p:key is not key.
 struct SaxAttribute {
+    std::u16string_view Prefix;
     std::u16string_view LocalName;
     std::u16string_view Value;
 };
@@ -23,8 +25,8 @@ struct SaxLocator {
 };
 
 // The texts that a handler is given are valid during the call only. Handlers count their references and free
-// themselves. The reader knows no DTD and reports local names only, so it never has a locator, prefix mappings,
-// ignorable white space or skipped entities to tell of.
+// themselves. The reader knows no DTD and reports elements by their local names, so it never has a locator, prefix
+// mappings, ignorable white space or skipped entities to tell of.
 class ISAXContentHandler {
 public:
     virtual SaxResult QueryInterface(SaxInterface wanted, void** object) = 0;
@@ -47,8 +49,9 @@ protected:
     virtual ~ISAXContentHandler() = default;
 };
 
-// False for malformed text, which includes any DOCTYPE. The encoding that the text declares is ignored. The handler
-// is referenced for the length of the parse, and what it throws ends the parse and reaches the caller.
+// False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares. The encoding that the
+// text declares is ignored. The handler is referenced for the length of the parse, and what it throws ends the parse
+// and reaches the caller.
 bool ParseXml(std::u16string_view text, ISAXContentHandler* handler);
 
 } // namespace qx

@@ -5,7 +5,8 @@
 
 namespace qx {
 
-// What stands before the first point, or "0" when that has no digit. A text without a point stays as it is.
+// The first piece between points: "1,234.56" gives "1,234", "abc.99" gives "abc". A number without whole digits, as
+// ".5" or "-.5", gives "0", and a text of points only stays as it is.
 QXString CutAtDot(std::string_view amount);
 
 } // namespace qx

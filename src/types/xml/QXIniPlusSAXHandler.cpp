@@ -71,7 +71,8 @@ void QXIniPlusSAXHandler::ReadEntry(std::span<const SaxAttribute> attributes)
     if (attributes.size() != 2) {
         throw TException("attribute error");
     }
-    const std::size_t key = attributes[0].LocalName == u"key" ? 0 : 1;
+    const bool keyFirst = attributes[0].Prefix.empty() && attributes[0].LocalName == u"key";
+    const std::size_t key = keyFirst ? 0 : 1;
     FRecord.insert_or_assign(FRecord.end(), Utf16ToAnsi(attributes[key].Value, FCodePage),
                              Utf16ToAnsi(attributes[1 - key].Value, FCodePage));
     FSectionHasEntries = true;

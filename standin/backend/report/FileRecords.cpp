@@ -34,11 +34,10 @@ QXPropertyVector FileRecords(Database& data, const QXProperty& filter)
         {filter.ValueView("DTADAT"), filter.ValueView("FILTYP"), filter.ValueView("UPLFLG")});
 }
 
-FileCount CountFiles(Database& data, std::string_view date, std::string_view dataType)
+int CountFiles(Database& data, std::string_view date, std::string_view dataType)
 {
-    const QXPropertyVector files =
-        data.Query("SELECT AUTOUP FROM file_records WHERE DTADAT = ? AND DTATYP = ?", {date, dataType});
-    return {static_cast<int>(files.size()), static_cast<int>(files.Select({{"AUTOUP", "Y"}}).size())};
+    return static_cast<int>(
+        data.Query("SELECT UNQKEY FROM file_records WHERE DTADAT = ? AND DTATYP = ?", {date, dataType}).size());
 }
 
 } // namespace qx::standin

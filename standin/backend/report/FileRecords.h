@@ -13,11 +13,7 @@ void StoreFileRecord(Database& data, const QXProperty& record);
 // Oldest first, narrowed by whichever of DTADAT, FILTYP and UPLFLG the filter holds.
 QXPropertyVector FileRecords(Database& data, const QXProperty& filter = {});
 
-struct FileCount {
-    int All = 0;
-    int Automatic = 0;
-};
-
-FileCount CountFiles(Database& data, std::string_view date, std::string_view dataType);
+// By hand and automatic alike.
+int CountFiles(Database& data, std::string_view date, std::string_view dataType);
 
 } // namespace qx::standin

@@ -20,17 +20,23 @@ constexpr char INSERT_PAYMENT[] = R"(
     VALUES (printf('%010d', 1 + coalesce((SELECT max(rowid) FROM payments), 0)), ?, ?, ?, round(? * 100), ?, ?, ?, ?, ?)
     RETURNING DTANBR)";
 
-constexpr char SELECT_LARGE_PAYMENTS[] = R"(
+// Cents as yuan with two decimals and the sign in front: -51 cents are "-0.51".
+std::string Yuan(const std::string& cents)
+{
+    return "printf('%s%d.%02d', iif(" + cents + " < 0, '-', ''), abs(" + cents + ") / 100, abs(" + cents + ") % 100)";
+}
+
+const std::string SELECT_LARGE_PAYMENTS = R"(
     SELECT DTANBR, DTADAT, substr(DTADAT, 1, 4) AS DTAYER, replace(DTADAT, '-', '') AS DAYIDX, PAYNAM, RECNAM,
-        printf('%d.%02d', cents / 100, cents % 100) AS PAYAMT, AMTUSE, USEEXP, REMARK, DTASRC, UPLFLG, OPRTYP, DESUPL
+        )" + Yuan("cents") + R"( AS PAYAMT, AMTUSE, USEEXP, REMARK, DTASRC, UPLFLG, OPRTYP, DESUPL
     FROM payments
     WHERE DTADAT = ? AND large AND ? IN ('', UPLFLG) AND ? IN ('', OPRTYP) AND ? IN ('', DTASRC) AND ? IN ('', DESUPL)
     ORDER BY rowid)";
 
-constexpr char SELECT_TOTALS[] = R"(
+const std::string SELECT_TOTALS = R"(
     SELECT DTADAT, substr(DTADAT, 1, 4) AS DTAYER, replace(DTADAT, '-', '') AS DAYIDX,
-        printf('%d.%02d', paid / 100, paid % 100) AS TOTMNT,
-        printf('%d.%02d', paid_large / 100, paid_large % 100) AS TOTBIT,
+        )" + Yuan("paid") + R"( AS TOTMNT,
+        )" + Yuan("paid_large") + R"( AS TOTBIT,
         coalesce(large_count, 0) AS BIGNUT, '' AS REMARK, UPLFLG, OPRTYP, 'Y' AS DESUPL
     FROM totals,
         (SELECT sum(cents) AS paid, sum(cents * large) AS paid_large, sum(large) AS large_count
@@ -38,13 +44,13 @@ constexpr char SELECT_TOTALS[] = R"(
     WHERE DTADAT = ?1 AND ?2 IN ('', UPLFLG) AND ?3 IN ('', OPRTYP))";
 
 // Transactions are not kept. A payment counts as made in one to three of them, in yuan, of about equal size.
-constexpr char SELECT_TRANSACTIONS[] = R"(
+const std::string SELECT_TRANSACTIONS = R"(
     WITH payment AS (SELECT *, 1 + rowid % 3 AS parts FROM payments WHERE DTANBR = ? AND large),
         part (position) AS (VALUES (1), (2), (3)),
         share AS (SELECT *, cents / parts + iif(position = 1, cents % parts, 0) AS amount
                   FROM payment, part WHERE position <= parts)
     SELECT DTADAT AS TRSDAT, DTADAT AS ARLDAT, printf('B%s%02d', DTANBR, position) AS BUSNBR, BURTYP AS OPRTYP,
-        printf('%d.%02d', amount / 100, amount % 100) AS TRSAMT, '10' AS CCYNBR
+        )" + Yuan("amount") + R"( AS TRSAMT, '10' AS CCYNBR
     FROM share ORDER BY position)";
 
 Refusal UnknownPayment(std::string_view number)

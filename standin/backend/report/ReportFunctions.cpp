@@ -62,11 +62,12 @@ QXPropertyVector SetConfiguration(const ReportCall& call)
     return {};
 }
 
-// Counts all files, or only the automatic ones. A day without totals needs no file of them.
-bool IsReported(Database& data, std::string_view date, int FileCount::*counted)
+// Whether the day holds a file of each type, whoever sent it: the automatic run builds no type that is held, so it
+// has nothing left to do. A day without totals needs no file of them.
+bool IsReported(Database& data, std::string_view date)
 {
-    return CountFiles(data, date, LARGE_PAYMENTS).*counted > 0 &&
-           (CountFiles(data, date, DAILY_TOTALS).*counted > 0 || DailyTotals(data, date).empty());
+    return CountFiles(data, date, LARGE_PAYMENTS) > 0 &&
+           (CountFiles(data, date, DAILY_TOTALS) > 0 || DailyTotals(data, date).empty());
 }
 
 QXPropertyVector Synchronise(const ReportCall& call)
@@ -76,7 +77,7 @@ QXPropertyVector Synchronise(const ReportCall& call)
     const QXString date = manual ? RequiredDataDate(request) : AutomaticDataDate(call.Data);
     if (!manual) {
         SetLastAutomaticDate(call.Data, date);
-        if (IsReported(call.Data, date, &FileCount::Automatic)) {
+        if (IsReported(call.Data, date)) {
             return OneValue("DTADAT", ALREADY_REPORTED);
         }
     }
@@ -125,7 +126,7 @@ Handler TotalsSetter(const CodedField& field)
 QXPropertyVector CheckFilesExist(const ReportCall& call)
 {
     const QXString date = LastAutomaticDate(call.Data);
-    const auto exists = [&](const char* dataType) { return CountFiles(call.Data, date, dataType).All > 0 ? "1" : "0"; };
+    const auto exists = [&](const char* dataType) { return CountFiles(call.Data, date, dataType) > 0 ? "1" : "0"; };
     return {QXProperty{{"LARFIL", exists(LARGE_PAYMENTS)}, {"TOTFIL", exists(DAILY_TOTALS)}}};
 }
 
@@ -183,7 +184,7 @@ void SynchroniseDay(Database& data, std::string_view date)
 
 bool HoldsTheDaysFiles(Database& data)
 {
-    return IsReported(data, AutomaticDataDate(data), &FileCount::All);
+    return IsReported(data, AutomaticDataDate(data));
 }
 
 } // namespace qx::standin

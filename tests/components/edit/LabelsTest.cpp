@@ -74,6 +74,23 @@ TEST_F(Labels, TheCaptionStandsOnTheChosenSide)
     }
 }
 
+TEST_F(Labels, ACaptionLabelOfFixedSizeKeepsItsHeight)
+{
+    auto* edit = Place<TQXLabeledEdit>();
+    TQXBoundLabel& caption = *edit->CaptionLabel();
+    edit->SetLabelAutoSize(false);
+    caption.SetHeight(30);
+    edit->SetCanBeEmpty(false);
+    edit->SetBounds(100, 60, 120, 21);
+    edit->SetFontSize(14);
+    EXPECT_EQ(caption.Height(), 30);
+
+    edit->SetLabelAutoSize(true);
+    edit->SetFontSize(28);
+    EXPECT_EQ(caption.Height(), TextHeight(caption.Font()));
+    EXPECT_GT(caption.Height(), 30);
+}
+
 TEST_F(Labels, AFieldThatMustBeFilledIsMarked)
 {
     auto* box = Place<TQXLabeledComboBox>();

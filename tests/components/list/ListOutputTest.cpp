@@ -111,6 +111,7 @@ TEST_F(ListOutput, PrintsCellsAsShownInColumnOrderWithTheSumsOnRequest)
     AddColumns({0, 0, 0, 0, 0, 0, 0});
     View->SetSumIsShowAll(true);
     View->SetSumColIndexs("2");
+    View->ShowSumInfo(); // a bar switched on under rows waits for their next change
     EXPECT_EQ(Print(Qt::Key_O), "");
 
     const std::string all = Print(Qt::Key_P);

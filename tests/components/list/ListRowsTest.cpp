@@ -107,11 +107,29 @@ TEST_F(ListRows, RefuseIndicesOutsideThem)
     EXPECT_EQ(View->Items().Count(), 1);
 }
 
+// Forms pass Selected(), which is null while nothing is selected.
+TEST_F(ListRows, TakeANullRowForNoRow)
+{
+    AddColumns({0});
+    AddRows({{"a"}});
+    const QXProperty record{{"A", "b"}};
+    QXProperty read{{"Other", "stays"}};
+
+    View->Insert(record, Keys, View->Selected());
+    View->Insert(record, std::string_view(Keys), nullptr);
+    View->Modify(record, Keys, nullptr);
+    View->Get(read, {"A"}, nullptr);
+    View->DelItem(nullptr);
+
+    EXPECT_THAT(Column(0), ElementsAre("a", "b", "b"));
+    EXPECT_EQ(read, (QXProperty{{"Other", "stays"}}));
+}
+
 TEST_F(ListRows, SortByTheKindOfTheColumn)
 {
     const std::vector<std::pair<int, Texts>> ascending = {
         {0, {"", "10", "9", "abc", "ABD", "abe", "啊"_gbk, "波"_gbk}},
-        {1, {"-5", "", "9", "10", "4294967296"}},
+        {1, {"-5", "", "9", "10", "0X1f", "4294967296"}},
         {2, {"-0.50", "n/a", "200.00", "1,000.00", "9,000,000,000,000.01", "9,000,000,000,000.02"}},
         {5, {"", "9.75%", "12.5%"}},
         {6, {"999", "1,000"}},

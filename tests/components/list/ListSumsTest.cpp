@@ -56,6 +56,19 @@ TEST_F(ListSums, TheBarShowsCountsAndTotalsByGroup)
     }
 }
 
+TEST_F(ListSums, ABarSwitchedOnUnderRowsWaitsForTheNextChangeOfThem)
+{
+    AddRows({{"A", "100"}});
+    View->SetSumIsShowAll(false);
+    View->SetSumIsShowAll(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(Bar().Visible());
+
+    AddRows({{"B", "200"}});
+    EXPECT_TRUE(Bar().Visible());
+    EXPECT_EQ(Bar().Label().Caption(), "Total 2 records");
+}
+
 TEST_F(ListSums, TheCheckedBarFollowsEveryCheckAndEveryRemoval)
 {
     View->SetCheckboxes(true);

@@ -253,6 +253,25 @@ TEST_F(TreeViewTest, WithoutBoxesEveryItemCountsAsChecked)
     EXPECT_THROW(Tree->SetChildChecked(nullptr, true), TException);
 }
 
+TEST_F(TreeViewTest, WithoutBoxesMarksAreKeptButNoBoxAppears)
+{
+    Build();
+    Show();
+    Tree->SetNodeChecked(Node("A")->TreeNode, false);
+    Tree->SetChildChecked(Node("C")->TreeNode, false);
+    Tree->SetChildChecked(Node("C1")->TreeNode, true);
+
+    for (const char* name : {"A", "C", "C1", "B"}) {
+        EXPECT_TRUE(Tree->CheckBoxRect(*Node(name)->TreeNode).isEmpty()) << name;
+    }
+    std::vector<QXString> values;
+    Tree->getCheckedValue("Name", values);
+    EXPECT_THAT(values, ElementsAre("R", "A1", "A2", "B", "C1"));
+    Tree->Select(Node("C")->TreeNode);
+    user::Press(Qt::Key_Space);
+    EXPECT_FALSE(Tree->GetNodeChecked(Node("C")->TreeNode));
+}
+
 TEST_F(TreeViewTest, EditingACaptionRenamesTheNodeAndPressesNoButton)
 {
     Build();

@@ -84,15 +84,17 @@ TEST_F(OpenFileDlgTest, SavingGivesTheNameTheChosenExtension)
     EXPECT_EQ(Save(FILTER, 1, "v1.0\\report"), Folder.Path("v1.0\\report.xls"));
     EXPECT_EQ(Save(FILTER, 0, "a.b.txt"), Folder.Path("a.txt"));
     EXPECT_EQ(Save("All (*.*)|*.*", 0, "a.b.c"), Folder.Path("a.b.c"));
+    EXPECT_EQ(Save("All (*.*)|*.*", 0, "v1.0\\report"), Folder.Path("v1.0\\report.lll"));
+    EXPECT_EQ(Save("", 0, "report"), Folder.Path("report.lll"));
     EXPECT_EQ(Save("Pictures|*.jpg;*.png", 0, "a"), Folder.Path("a.jpg"));
     EXPECT_TRUE(Boxes.Shown.empty());
 }
 
 TEST_F(OpenFileDlgTest, SavingAsksWheneverTheResultingFileExists)
 {
-    ASSERT_TRUE(WriteFile(Folder.Path("a.txt"), "") && WriteFile(Folder.Path("bare"), ""));
+    ASSERT_TRUE(WriteFile(Folder.Path("a.txt"), "") && WriteFile(Folder.Path("bare.lll"), ""));
     const std::array<std::string, 3> cases[] = {
-        {FILTER, "a", "a.txt"}, {"", "a.txt", "a.txt"}, {"All|*.*", "bare", "bare"}};
+        {FILTER, "a", "a.txt"}, {"", "a.txt", "a.txt"}, {"All|*.*", "bare", "bare.lll"}};
     for (const auto& [filter, typed, result] : cases) {
         Boxes.Answer = IDCANCEL;
         EXPECT_EQ(Save(filter, 0, typed), "");

@@ -314,6 +314,19 @@ TEST(AutoUpload, ADayWithoutPaymentsSendsAnEmptyPackageUnlessItHasAFile)
     EXPECT_THAT(ReadFile(runs.Ftp.Path(runs.Ftp.Files()[1])).value(), HasSubstr("<JLS>0</JLS>"));
 }
 
+TEST(AutoUpload, ADayWithATypeReportedByHandIsOverOnceTheOtherIsDelivered)
+{
+    Runs runs;
+    runs.Data.Synchronise();
+    runs.Data.StoreFile(FileByHand("0001"));
+    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
+
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRACCGET"));
+    EXPECT_THAT(runs.Log, IsEmpty());
+}
+
 TEST(AutoUpload, DoesNothingWithoutAConfiguration)
 {
     Runs runs;

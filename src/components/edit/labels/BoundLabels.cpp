@@ -91,7 +91,6 @@ void BoundLabels::UpdateLabels()
     }
     const TEmptyOption mark = FEntry.CanBeEmpty() ? epNone : FEmptyOption;
     FCaption->SetFont(Colored(FField.Font(), mark == epLabelRed ? clRed : FColor));
-    FCaption->SetHeight(TextHeight(FField.Font()));
     FMarker->SetFont(Colored(FField.Font(), FColor));
     FMarker->SetCaption(mark == epDisplayAsterisk ? "*" : "");
     Accompany(FCaption, FField);

@@ -12,7 +12,8 @@ namespace {
 
 std::int64_t IntegerOf(std::string_view text)
 {
-    return text.starts_with("0x") ? StrToInteger(text) : LeadingValue(text);
+    const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
+    return hexadecimal ? StrToInteger(text) : LeadingValue(text);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ void RecordRows::Insert(const QXProperty& record, const QXStringVector& keys, in
 
 void RecordRows::Insert(const QXProperty& record, const QXStringVector& keys, const TListItem* before)
 {
-    Insert(record, keys, before->Index());
+    Insert(record, keys, IndexBefore(before));
 }
 
 void RecordRows::Insert(const QXProperty& record, std::string_view keys, int index)
@@ -92,11 +92,14 @@ void RecordRows::Insert(const QXProperty& record, std::string_view keys, int ind
 
 void RecordRows::Insert(const QXProperty& record, std::string_view keys, const TListItem* before)
 {
-    Insert(record, keys, before->Index());
+    Insert(record, keys, IndexBefore(before));
 }
 
 void RecordRows::Modify(const QXProperty& record, const QXStringVector& keys, TListItem* item)
 {
+    if (item == nullptr) {
+        return;
+    }
     FDataChanged = true;
     FRecords.Put(*item, record);
     Invalidate();
@@ -144,6 +147,9 @@ void RecordRows::GetDataVector(QXPropertyVector& out, TQXItemState state) const
 
 void RecordRows::Get(QXProperty& out, const QXStringVector& keys, const TListItem* item) const
 {
+    if (item == nullptr) {
+        return;
+    }
     for (const QXString& key : keys) {
         if (!key.empty()) {
             out.SetValue(key, RecordOf(*item).GetValue(key));
@@ -204,6 +210,9 @@ TListItem* RecordRows::QXGetNextItem(const TListItem* start, TQXItemState state)
 
 void RecordRows::DelItem(TListItem* item)
 {
+    if (item == nullptr) {
+        return;
+    }
     item->SetSelected(false); // while the form's handler can still read the record
     FRecords.Remove(*item, Items());
     Items().Delete(item->Index());
@@ -233,6 +242,11 @@ TListItem* RecordRows::NewRow(int index, const QXProperty& record)
 void RecordRows::ShowRecord(TListItem& item, const QXProperty& record, const QXStringVector& keys) const
 {
     item.SetCells(CellsOf(*this, keys.size(), [&](std::size_t column) { return record.ValueView(keys[column]); }));
+}
+
+int RecordRows::IndexBefore(const TListItem* before) const
+{
+    return before != nullptr ? before->Index() : Items().Count();
 }
 
 TListItem* RecordRows::RowAt(int index) const

@@ -32,6 +32,8 @@ public:
     // A row without a record, with the text in every cell.
     void Add(std::string_view text);
 
+    // A null row, as Selected() gives while nothing is selected, is no row: Insert appends before it, and Modify, Get
+    // and DelItem do nothing with it.
     void Insert(const QXProperty& record, const QXStringVector& keys, int index);
     void Insert(const QXProperty& record, const QXStringVector& keys, const TListItem* before);
     void Insert(const QXProperty& record, std::string_view keys, int index);
@@ -87,6 +89,7 @@ protected:
 private:
     TListItem* NewRow(int index, const QXProperty& record);
     void ShowRecord(TListItem& item, const QXProperty& record, const QXStringVector& keys) const;
+    int IndexBefore(const TListItem* before) const;
     TListItem* RowAt(int index) const;
     void RequireIndex(int index, int count, std::string_view messageCode) const;
 

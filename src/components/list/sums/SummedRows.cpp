@@ -144,8 +144,6 @@ void SummedRows::CreateSumPanel(bool checked, bool wanted)
         bar->SetParentFont(false);
         bar->SetFont(FSumFont);
         bar->SetColor(FSumBackColor);
-        FDataChanged = true;
-        Invalidate();
     }
     SetSumPanelPos();
 }

@@ -1,5 +1,6 @@
 // The record lists' totals: one bar for all rows and, below it, one for the checked rows. The totals follow changes of
-// the rows before the next paint, and changes of the settings with the next change of rows or check marks.
+// the rows before the next paint, and changes of the settings with the next change of rows or check marks. A bar
+// switched on under rows stays hidden until they next change, as forms that switch it on late have always seen.
 #pragma once
 
 #include "components/list/rows/RecordRows.h"

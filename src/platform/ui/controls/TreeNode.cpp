@@ -8,18 +8,26 @@ void TTreeNode::SetImageIndex(int index)
     emitDataChanged();
 }
 
+bool TTreeNode::HasCheckBox() const
+{
+    return data(0, Qt::CheckStateRole).isValid();
+}
+
 CheckMark TTreeNode::Mark() const
 {
-    if (!data(0, Qt::CheckStateRole).isValid()) {
-        return CheckMark::None;
+    if (!HasCheckBox()) {
+        return FHiddenMark;
     }
     return checkState(0) == Qt::Checked ? CheckMark::Checked : CheckMark::Unchecked;
 }
 
 void TTreeNode::SetMark(CheckMark mark)
 {
-    const int state = mark == CheckMark::Checked ? Qt::Checked : Qt::Unchecked;
-    setData(0, Qt::CheckStateRole, mark == CheckMark::None ? QVariant() : state);
+    if (!HasCheckBox()) {
+        FHiddenMark = mark;
+    } else if (mark != CheckMark::None) {
+        setCheckState(0, mark == CheckMark::Checked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void TTreeNode::SetExpanded(bool expanded, bool recursive)

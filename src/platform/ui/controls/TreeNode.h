@@ -18,6 +18,8 @@ public:
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
 
+    // An item without a box keeps its mark unseen; it counts as checked until it is given one.
+    bool HasCheckBox() const;
     CheckMark Mark() const;
     void SetMark(CheckMark mark);
 
@@ -44,8 +46,10 @@ private:
     TTreeNode() { setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable); }
 
     void SetExpanded(bool expanded, bool recursive);
+    void ShowCheckBox() { setData(0, Qt::CheckStateRole, Qt::Unchecked); }
 
     int FImageIndex = -1;
+    CheckMark FHiddenMark = CheckMark::None;
 };
 
 } // namespace qx

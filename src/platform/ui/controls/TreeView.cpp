@@ -28,9 +28,8 @@ public:
         initViewItemOption(&option);
         option.rect = visualItemRect(&item);
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        return item.Mark() == CheckMark::None
-                   ? QRect()
-                   : style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+        return !item.HasCheckBox() ? QRect()
+                                   : style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
     }
 
 protected:
@@ -227,7 +226,9 @@ TTreeNode* TCustomTreeView::InsertItem(TTreeNode* parent, int position, const TT
 {
     auto* item = new TTreeNode;
     item->SetText(caption);
-    item->SetMark(FCheckBoxes ? CheckMark::Unchecked : CheckMark::None);
+    if (FCheckBoxes) {
+        item->ShowCheckBox();
+    }
     (parent != nullptr ? parent : FTree->invisibleRootItem())->insertChild(position, item);
     return item;
 }
@@ -264,7 +265,7 @@ bool TCustomTreeView::WantsKey(int) const
 bool TCustomTreeView::TypeChar(std::string_view character)
 {
     TTreeNode* item = Selected();
-    const bool toggles = character == " " && item != nullptr && item->Mark() != CheckMark::None;
+    const bool toggles = character == " " && item != nullptr && item->HasCheckBox();
     if (toggles) {
         ToggleMark(*item);
     }
