@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace qx {
 namespace {
 
@@ -124,6 +126,47 @@ TEST_F(FtpSessionTest, GivesUpOnASilentServer)
     Server.Restart({.IgnoredCommand = "STOR"});
     ASSERT_EQ(impatient.Open(Server.Site()), FtpResult::Ok);
     EXPECT_EQ(impatient.PutFile(LocalFile, "a.xml"), FtpResult::NotStored);
+}
+
+TEST_F(FtpSessionTest, TellsTheSizeOfARemoteFileAndRemovesIt)
+{
+    ASSERT_EQ(Session.Open(Server.Site()), FtpResult::Ok);
+    EXPECT_EQ(Session.RemoteSize("a.bin"), std::nullopt);
+    ASSERT_EQ(Session.PutFile(LocalFile, "a.bin"), FtpResult::Ok);
+    EXPECT_EQ(Session.RemoteSize("a.bin"), Bytes.size());
+    EXPECT_TRUE(Session.RemoveRemote("a.bin"));
+    EXPECT_THAT(Server.Files(), IsEmpty());
+    EXPECT_FALSE(Session.RemoveRemote("a.bin"));
+    EXPECT_FALSE(Session.RemoveRemote("a.bin\r\nRMD incoming"));
+    EXPECT_EQ(Session.RemoteSize("../local.bin"), std::nullopt);
+
+    // What a server keeps of a broken put, and one that will neither delete nor overwrite it.
+    Server.Restart({.DroppedFiles = "b.bin"});
+    EXPECT_EQ(Session.PutFile(LocalFile, "b.bin"), FtpResult::NotStored);
+    const std::optional<std::uintmax_t> remnant = Session.RemoteSize("b.bin");
+    ASSERT_TRUE(remnant.has_value());
+    EXPECT_LT(*remnant, Bytes.size());
+    Server.Restart({.KeepsFiles = true});
+    EXPECT_FALSE(Session.RemoveRemote("b.bin"));
+    EXPECT_EQ(Session.PutFile(LocalFile, "b.bin"), FtpResult::NotStored);
+    EXPECT_EQ(Session.RemoteSize("b.bin"), remnant);
+}
+
+TEST_F(FtpSessionTest, AStoppedSessionAbandonsAStalledPutAtOnce)
+{
+    std::stop_source stop;
+    FtpSession session(FtpSession::DEFAULT_PATIENCE, stop.get_token());
+    Server.Restart({.StalledFiles = "*"});
+    ASSERT_EQ(session.Open(Server.Site()), FtpResult::Ok);
+    std::jthread stopper([&stop] {
+        std::this_thread::sleep_for(300ms);
+        stop.request_stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session.PutFile(LocalFile, "a.bin"), FtpResult::NotStored);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(session.PutFile(LocalFile, "b.bin"), FtpResult::NotStored);
+    EXPECT_EQ(session.RemoteSize("a.bin"), std::nullopt);
 }
 
 } // namespace
