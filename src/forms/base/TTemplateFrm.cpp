@@ -134,6 +134,11 @@ void TTemplateFrm::StopTaskClock()
 void TTemplateFrm::BeforeDestruction()
 {
     if (!FTasks.empty()) {
+        // A task that transfers abandons its transfer when asked, so the window goes at once; the delivery journal
+        // keeps what it left for a later run.
+        for (const auto& task : FTasks) {
+            task->Terminate();
+        }
         FTasks.clear(); // waits for each
         SetScreenCursor(crDefault);
     }

@@ -121,6 +121,9 @@ bool Deliverer::Put(FtpSession& session, Delivery delivery)
     if (session.PutFile(FJournal.CopyPath(delivery), delivery.Name) == FtpResult::Ok) {
         return arrived();
     }
+    if (FStop.stop_requested()) {
+        return false; // abandoned, and not a failure: the next run asks the server what it holds
+    }
     // The server may have kept the whole file and lost only its confirmation.
     const std::optional<std::uintmax_t> held = session.RemoteSize(delivery.Name);
     if (held == delivery.Size) {

@@ -228,6 +228,28 @@ TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
     }
 }
 
+TEST(ManualReportForm, AWindowThatTheHostClosesAbandonsAStalledTransferAtOnce)
+{
+    ManualWindows rig;
+    rig.Ftp.Restart({.StalledFiles = "*"});
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    user::Click(form, "btUploadXML");
+    WaitUntil([&rig] { return !rig.Ftp.Files().empty(); });
+    const auto start = std::chrono::steady_clock::now();
+    delete &form;
+    // The transfer library looks for the stop about once a second while the server is silent.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_THAT(rig.Data.Files(), IsEmpty());
+    EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
+
+    rig.Ftp.Restart();
+    TForm& again = rig.OpenSynchronised(PluginWindow::LargePayments);
+    Upload(again, "btUploadXML");
+    EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
+    EXPECT_THAT(rig.Data.Files(), SizeIs(1));
+    EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+}
+
 TEST(ManualReportForm, WithTheServerDownTheUserSeesWhyAndCanTryAgain)
 {
     ManualWindows rig;
