@@ -2,7 +2,10 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/Exception.h"
+#include "platform/ui/model/Timer.h"
 #include "standin/backend/report/ReportFunctions.h"
+
+#include <QCoreApplication>
 
 #include <array>
 #include <iostream>
@@ -66,6 +69,11 @@ bool ReportNow(MainWindow& mainWindow, BackEnd& bank)
     }
     auto& button = ControlOf<TControl>(*window, "btnUpload");
     const bool hasEnded = button.HandleEvent([&button] { button.Click(); });
+    // The run goes on a worker, and gives the timer back when it ends.
+    const auto& timer = ControlOf<TTimer>(*window, "tmUpload");
+    while (!timer.Enabled()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
     const bool isClean = PrintLog(ControlOf<TCustomListView>(*window, "lvInfo").Items());
     for (const TListItem* run : ControlOf<TCustomListView>(*window, "lvTask").Items().All()) {

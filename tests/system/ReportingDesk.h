@@ -16,12 +16,13 @@ public:
         Set({2024, 5, 6, 18, 30, 0});
     }
 
-    // Lets a minute pass for the automatic window.
+    // Lets a minute pass for the automatic window, and waits for the run that it starts.
     void Tick(const TForm& automatic)
     {
         Advance(std::chrono::minutes(1));
         if (const auto& timer = Find<TTimer>(automatic, "tmUpload"); timer.Enabled()) {
             timer.OnTimer();
+            WaitUntil([&timer] { return timer.Enabled(); });
         }
     }
 };

@@ -207,7 +207,7 @@ bool TCustomQXStartBar::CloseAllWindow()
     for (const QPointer<TForm>& form : closing) {
         if (form) {
             form->Hide();
-            form->Release(); // it may be in the middle of work that serves events
+            form->ReleaseWhenDone(); // it may be in the middle of work that serves events
             DelSubWindow(form);
         }
     }

@@ -119,10 +119,29 @@ void TTemplateFrm::WndProc(TMessage& message)
 {
     TBaseTemplateFrm::WndProc(message);
     if (message.Msg == WM_THREAD_END) {
+        if (FIsReleasing) {
+            ReleaseWhenDone();
+            return;
+        }
         HandleEvent([&] { OnThreadEnd(static_cast<int>(message.WParam)); });
         StopTaskClock();
         ProcessMessages();
     }
+}
+
+void TTemplateFrm::ReleaseWhenDone()
+{
+    // A task tells its end just before its thread finishes, so the destructor's wait for it is short.
+    const bool isBusy = std::ranges::any_of(FTasks, [](const auto& task) { return !task->Finished(); });
+    if (isBusy && !FIsReleasing) {
+        FIsReleasing = true;
+        for (const auto& task : FTasks) {
+            task->Terminate();
+        }
+        return;
+    }
+    FIsReleasing = false;
+    Release();
 }
 
 void TTemplateFrm::StopTaskClock()

@@ -23,8 +23,11 @@ public:
     void SetStatusText(std::string_view text);
 
     // Runs the task on a worker, under the hourglass and with a clock in front of the status text. OnThreadEnd then
-    // gets the task id as a number. The form is not freed before the task has ended.
+    // gets the task id as a number. The form is not freed before the task has ended; freeing it asks the task to stop.
     void RunThread(int doneMessage, TProcessThread::Task task, std::string_view taskId);
+
+    // With tasks under way, asks them to stop and frees the form when the last has told its end.
+    void ReleaseWhenDone() override;
 
     // "(mm:ss)" since the last task was started.
     QXString GetElapsedText() const;
@@ -58,6 +61,7 @@ private:
     std::uint32_t FStartTick = 0;
     QXString FStatusText;
     std::vector<std::unique_ptr<TProcessThread>> FTasks;
+    bool FIsReleasing = false;
 };
 
 } // namespace qx

@@ -1,9 +1,11 @@
 #include "report/auto/TDataAutoUploadFrm.h"
 
+#include "common/Messages.h"
 #include "common/Translation.h"
 #include "host/comm/CReLoginHelper.h"
 #include "host/comm/Requests.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/desktop/UiThread.h"
 #include "platform/ui/model/Application.h"
 #include "report/core/DailyLog.h"
 #include "report/core/ReportKeys.h"
@@ -38,35 +40,6 @@ private:
 
 } // namespace
 
-// A run's message boxes serve events, so neither the button nor the timer may work meanwhile. However the run ends,
-// both come back: a timer left off would end the automatic reporting without a word.
-class TDataAutoUploadFrm::RunUnderWay {
-public:
-    RunUnderWay(TDataAutoUploadFrm& form, bool isManualRun) : FForm(form)
-    {
-        FForm.FIsManualRun = isManualRun;
-        Allow(false);
-    }
-
-    ~RunUnderWay()
-    {
-        FForm.FIsManualRun = false;
-        Allow(true);
-    }
-
-    RunUnderWay(const RunUnderWay&) = delete;
-    RunUnderWay& operator=(const RunUnderWay&) = delete;
-
-private:
-    void Allow(bool allow) const
-    {
-        FForm.FUploadTimer->SetEnabled(allow);
-        FForm.FPanel->SetEnabled(allow);
-    }
-
-    TDataAutoUploadFrm& FForm;
-};
-
 void TDataAutoUploadFrm::Construct()
 {
     TTemplateFrm::Construct();
@@ -94,7 +67,7 @@ void TDataAutoUploadFrm::tmUploadTimer()
 
 void TDataAutoUploadFrm::btnUploadClick()
 {
-    if (HasConfig()) {
+    if (HasConfig() && FUploadTimer->Enabled()) {
         RunUpload(true);
     }
 }
@@ -129,14 +102,49 @@ bool TDataAutoUploadFrm::CheckDayEnd()
     return true;
 }
 
+// Neither the button nor the timer may start a run while one is under way, also while its boxes serve events. However
+// the run ends, both come back: a timer left off would end the automatic reporting without a word.
 void TDataAutoUploadFrm::RunUpload(bool isManualRun)
 {
-    const RunUnderWay run(*this, isManualRun);
-    FUpload.RunUpload(FIsManualRun);
+    AllowRuns(false);
+    bool started = false;
+    RunOrShowError([&] {
+        const std::optional<QXString> directory = AutoUpload::FindReportDirectory();
+        RunThread(WM_TASKDONE,
+                  [this, isManualRun, directory](TProcessThread& thread) {
+                      FUpload.RunUpload(isManualRun, directory, thread.StopToken());
+                  },
+                  {});
+        started = true;
+    });
+    if (!started) {
+        StopTaskClock();
+        AllowRuns(true);
+    }
+}
+
+void TDataAutoUploadFrm::OnThreadEnd(int /*command*/)
+{
+    AllowRuns(true);
+}
+
+void TDataAutoUploadFrm::AllowRuns(bool allow)
+{
+    FUploadTimer->SetEnabled(allow);
+    FPanel->SetEnabled(allow);
+}
+
+void TDataAutoUploadFrm::ClearStatusText()
+{
+    RunOnUiThread([this] { SetStatusText({}); });
 }
 
 void TDataAutoUploadFrm::AddTaskRow(const QXString& errorText, const QXString& status)
 {
+    if (!IsUiThread()) {
+        RunOnUiThread([&] { AddTaskRow(errorText, status); });
+        return;
+    }
     const TDateTime now = Now();
     QXProperty row = {
         {"EXEDATE", FormatDateTime("yyyy-mm-dd", now)},
@@ -150,11 +158,15 @@ void TDataAutoUploadFrm::AddTaskRow(const QXString& errorText, const QXString& s
 
 void TDataAutoUploadFrm::WriteLog(const QXString& type, const QXString& text, bool show)
 {
-    const QXString stamp = LogStamp();
     WriteDailyLog(MODULE_LOG, text);
-    if (!show) {
-        return;
+    if (show) {
+        RunOnUiThread([&] { ShowLogLine(type, text); });
     }
+}
+
+void TDataAutoUploadFrm::ShowLogLine(const QXString& type, const QXString& text)
+{
+    const QXString stamp = LogStamp();
     if (FLogList->Items().Count() > LOG_ROW_LIMIT) {
         FLogList->Clear();
     }

@@ -1,6 +1,7 @@
 // The window of the automatic daily report. While it is open it asks once a minute whether the report is due, and its
-// button reports at once; AutoUpload does the work. It lists its runs and their log. The configuration is read once,
-// when the window is made.
+// button reports at once; AutoUpload does the work, on a worker, and the window shows its log lines as they come.
+// Closing the window asks the run to stop. It lists its runs and their log. The configuration is read once, when the
+// window is made.
 #pragma once
 
 #include "components/edit/TQXPanel.h"
@@ -27,9 +28,10 @@ protected:
     // Reads the configuration and starts the timer.
     void Construct() override;
 
-private:
-    class RunUnderWay;
+    // The run has ended: the button and the timer work again.
+    void OnThreadEnd(int command) override;
 
+private:
     void LayOutTaskList();
     void LayOutButtons();
     void LayOutLog();
@@ -47,7 +49,9 @@ private:
     bool CheckDayEnd();
 
     void RunUpload(bool isManualRun);
-    void ClearStatusText() override { SetStatusText({}); }
+    void AllowRuns(bool allow);
+    void ClearStatusText() override;
+    void ShowLogLine(const QXString& type, const QXString& text);
 
     TQXPanel* FPanel = nullptr;
     TQXListView* FTaskList = nullptr;
@@ -56,7 +60,6 @@ private:
 
     const QXString FTaskKeys = "EXEDATE; EXETIME; EXESTS; ERRMSG; DADATE";
     AutoUpload FUpload{*this};
-    bool FIsManualRun = false;
 };
 
 } // namespace qx

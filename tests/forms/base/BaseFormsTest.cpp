@@ -11,7 +11,11 @@
 #include "support/UserInput.h"
 #include "support/host/StandInHost.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 #include <future>
 
@@ -180,20 +184,49 @@ TEST_F(BaseForms, ATaskRunsOnAWorkerBehindAClock)
     EXPECT_EQ(form->InitTm->Interval(), 0);
 }
 
-TEST_F(BaseForms, FreeingAFormWaitsForItsTask)
+TEST_F(BaseForms, FreeingAFormStopsItsTaskAndWaitsForIt)
 {
     auto form = SampleForm();
-    form->EndedTasks = {7};
+    std::atomic<bool> started = false;
     form->RunThread(
         0,
-        [&ended = form->EndedTasks](TProcessThread&) {
-            ShowInfoMessage("first"); // held up until the UI thread serves events
-            ShowInfoMessage(IntToString(ended.front()));
+        [&started](TProcessThread& thread) {
+            started = true;
+            while (!thread.StopToken().stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ShowInfoMessage("stopped"); // held up until the UI thread serves events
         },
         "");
+    while (!started) {
+        QCoreApplication::processEvents();
+    }
     form.reset();
-    EXPECT_THAT(Host.Boxes.TakeTexts(), ElementsAre("first", "7"));
+    EXPECT_THAT(Host.Boxes.TakeTexts(), ElementsAre("stopped"));
     EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+TEST_F(BaseForms, AClosedFormWithATaskIsFreedWhenTheTaskHasEnded)
+{
+    const QPointer<TTemplateFrm> form = SampleForm().release();
+    std::atomic<bool> started = false;
+    form->RunThread(
+        0,
+        [&started](TProcessThread& thread) {
+            started = true;
+            while (!thread.StopToken().stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        "");
+    while (!started) {
+        QCoreApplication::processEvents();
+    }
+    form->ReleaseWhenDone();
+    EXPECT_FALSE(form.isNull());
+    while (!form.isNull()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
 }
 
 } // namespace

@@ -68,6 +68,14 @@ void Tick(const TForm& form)
     };
     timer.SetInterval(1);
     WaitUntil([&ticked] { return ticked; });
+    WaitUntil([&timer] { return timer.Enabled(); });
+}
+
+// Presses the button and waits for the run that it starts on a worker.
+void RunNow(const TForm& form)
+{
+    user::Click(form, "btnUpload");
+    WaitUntil([&form] { return Find<TTimer>(form, "tmUpload").Enabled(); });
 }
 
 // How many records xmllint finds.
@@ -100,13 +108,13 @@ TEST(TDataAutoUploadFrm, TheButtonReportsOnceEvenWhenTheTimerIsSwitchedOff)
     Tick(*form);
     EXPECT_THAT(rig.TakeRequests(), IsEmpty());
 
-    user::Click(*form, "btnUpload");
+    RunNow(*form);
     ExpectTheDayDelivered(rig);
     EXPECT_THAT(CellsOf(*form, RUNS), ElementsAre(ElementsAre("2024-05-06", "09:30:15", "已上报", "", "2024-05-06")));
     EXPECT_THAT(CellsOf(*form, LOG).front(), ElementsAre("MSG", "2024-05-06 09:30:15 上报文件发送至后台存储"));
 
     const std::vector<std::string> commands = rig.Ftp.Commands();
-    user::Click(*form, "btnUpload");
+    RunNow(*form);
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(ALREADY_REPORTED));
     EXPECT_EQ(rig.Ftp.Commands(), commands);
     EXPECT_THAT(CellsOf(*form, RUNS), SizeIs(1));
@@ -167,12 +175,12 @@ TEST(TDataAutoUploadFrm, WithoutItsConfigurationItOnlySaysSo)
     rig.Bank().Fail({"JRCFGGET"});
     const TForm& form = rig.Open();
     Tick(form);
-    user::Click(form, "btnUpload");
+    RunNow(form);
     EXPECT_THAT(rig.TakeRequests(), IsEmpty());
     EXPECT_THAT(CellsOf(form, LOG), ElementsAre(Contains("ERR")));
     EXPECT_THAT(TextOf(form, "StatusBar"), HasSubstr("未取得上报配置"));
 
-    user::Click(rig.Open(), "btnUpload"); // another window has a configuration of its own
+    RunNow(rig.Open()); // another window has a configuration of its own
     EXPECT_THAT(rig.Ftp.Files(), SizeIs(4));
     EXPECT_THAT(CellsOf(form, RUNS), IsEmpty());
 }
@@ -205,7 +213,7 @@ TEST(TDataAutoUploadFrm, ARunLocksTheWindowAndAnExceptionUnlocksIt)
             wasLocked = !Find(form, "btnUpload").CanFocus() && !Find<TTimer>(form, "tmUpload").Enabled();
             throw Exception("No box can be shown");
         });
-        user::Click(form, "btnUpload");
+        RunNow(form);
     }
     EXPECT_TRUE(wasLocked);
     EXPECT_THAT(CellsOf(form, RUNS), IsEmpty());
@@ -217,7 +225,7 @@ TEST(TDataAutoUploadFrm, ARunLocksTheWindowAndAnExceptionUnlocksIt)
     EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
 }
 
-TEST(TDataAutoUploadFrm, ClosedDuringARunItEndsTheRunFirst)
+TEST(TDataAutoUploadFrm, ClosedDuringARunItStopsTheRunAndTheNextFinishesIt)
 {
     AutoWindows rig;
     const QPointer<TForm> form = &rig.Open();
@@ -228,6 +236,8 @@ TEST(TDataAutoUploadFrm, ClosedDuringARunItEndsTheRunFirst)
     });
     user::Click(*form, "btnUpload");
     WaitUntil([&form] { return form.isNull(); });
+    RunNow(rig.Open());
+    EXPECT_THAT(rig.Ftp.Files(), SizeIs(4));
     EXPECT_THAT(rig.Data.Files(), SizeIs(4));
 }
 
@@ -295,10 +305,10 @@ TEST(TDataAutoUploadFrm, ShowsItsRunsAndItsLogInEachLanguage)
         user::DoubleClick(Find(form, LOG)); // no line, so no viewer
 
         rig.Ftp.Stop();
-        user::Click(form, "btnUpload");
+        RunNow(form);
         rig.Ftp.Restart();
         rig.Advance(std::chrono::minutes(1));
-        user::Click(form, "btnUpload");
+        RunNow(form);
         EXPECT_EQ(CellsOf(form, RUNS).at(1).at(2), each.Delivered);
         SaveScreenshot(form, "automatic-" + std::string(each.Chosen.Tag));
 

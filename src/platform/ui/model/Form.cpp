@@ -203,7 +203,7 @@ void TForm::Close()
         Hide();
     }
     if (action == caFree) {
-        Release();
+        ReleaseWhenDone();
     }
 }
 

@@ -62,6 +62,9 @@ public:
 
     // Asks CloseQuery, then does what DoClose chooses. A modal form gets the result mrCancel.
     void Close();
+
+    // Frees the form once it is idle: at once for a plain form, after its work for one that has some under way.
+    virtual void ReleaseWhenDone() { Release(); }
     virtual bool CloseQuery();
 
     TWinControl* ActiveControl() const { return FActiveControl; }

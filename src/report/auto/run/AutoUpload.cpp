@@ -61,19 +61,24 @@ void AutoUpload::LoadConfig()
     }
 }
 
-void AutoUpload::RunUpload(bool isManualRun, std::stop_token stop)
+std::optional<QXString> AutoUpload::FindReportDirectory()
+{
+    QXString directory;
+    return ReportDirectory(directory) ? std::optional(directory) : std::nullopt;
+}
+
+void AutoUpload::RunUpload(bool isManualRun, const std::optional<QXString>& reportDirectory, std::stop_token stop)
 {
     if (!FConfig) {
         return;
     }
     RunLog log(FListener);
-    QXString directory;
-    if (!ReportDirectory(directory)) {
+    if (!reportDirectory) {
         log.Failure("获取系统暂存路径失败"_gbk);
         AddTaskRow(false, log);
         return;
     }
-    DeliveryJournal journal(directory);
+    DeliveryJournal journal(*reportDirectory);
     LoggedDeliveries told(log);
     const FileLock lock = journal.TakeRunLock();
     if (lock.State() == LockState::HeldByAnother) {

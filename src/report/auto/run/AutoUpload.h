@@ -1,8 +1,8 @@
 // The automatic report of one window: each run takes the day's data from the back end to the authority's FTP server.
 // A row is marked and a file recorded only once the file is on the server. Every file goes through the delivery
 // journal of the report directory, so what a run could not finish is finished by the next run of any window or
-// process, and only one of them runs at a time. UI thread only; a run blocks, and the caller must not start another
-// from within its message boxes.
+// process, and only one of them runs at a time. A run may go on a worker, with its listener called there; the caller
+// must not start another meanwhile.
 #pragma once
 
 #include "report/auto/run/RunBuilders.h"
@@ -20,10 +20,21 @@ public:
     void LoadConfig();
     const std::optional<QXProperty>& Config() const { return FConfig; }
 
+    // UI thread: the report directory that a run delivers through; nothing, after its box, when the host has none.
+    static std::optional<QXString> FindReportDirectory();
+
     // One whole run, or nothing without a configuration. When the day is reported already, a run that the user
     // started says so in a box, and any other ends silently. A run that finds another under way logs that it waits
-    // and ends. Once a stop is requested the run ends at its next step, a transfer at once.
-    void RunUpload(bool isManualRun, std::stop_token stop = {});
+    // and ends. Once a stop is requested the run ends at its next step, a transfer at once. Any thread.
+    void RunUpload(bool isManualRun, const std::optional<QXString>& reportDirectory, std::stop_token stop = {});
+
+    // The same on the UI thread.
+    void RunUpload(bool isManualRun)
+    {
+        if (FConfig) {
+            RunUpload(isManualRun, FindReportDirectory());
+        }
+    }
 
     // "yyyy-mm-dd", as the last successful synchronisation gave it.
     const QXString& DataDate() const { return FDataDate; }
