@@ -86,6 +86,13 @@ bool TComponent::HandleEvent(const std::function<void()>& handler) noexcept
     return succeeded;
 }
 
+bool TComponent::HandleDrawEvent(const std::function<void()>& handler) noexcept
+{
+    bool succeeded = false;
+    HandleEvent([&] { succeeded = Guard(handler, LogException); });
+    return succeeded;
+}
+
 void TComponent::DestroyComponents()
 {
     MarkDestroying();

@@ -42,6 +42,9 @@ public:
     // The way in from Qt: runs a handler, shows what it throws and keeps Release waiting meanwhile. False after an
     // exception. Nothing runs once the component is being destroyed.
     bool HandleEvent(const std::function<void()>& handler) noexcept;
+    // The same for a handler that paints or measures: what it throws is logged, since a box would come back with every
+    // repaint.
+    bool HandleDrawEvent(const std::function<void()>& handler) noexcept;
 
     QObject& Object() const { return FObject; }
 
