@@ -8,7 +8,7 @@ LINTED := src standin
 UI_LANGUAGE ?= zh-CN
 RUN_DIR ?= build/run
 
-.PHONY: build run test bench format check-format lint packages
+.PHONY: build run test tsan bench format check-format lint packages
 
 build: packages
 	cmake --preset release
@@ -21,6 +21,11 @@ test: packages
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test --parallel $(JOBS)
+
+tsan: packages
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan --parallel $(JOBS)
 
 bench: build
 	build/release/bench/quorant-bench

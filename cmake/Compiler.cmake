@@ -9,15 +9,26 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
-# -fPIC for programs too, so that they share the libraries' precompiled headers.
-add_compile_options(-fPIC -pthread -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# Programs are compiled as libraries are, since GCC uses a precompiled header only with the same choice of -fPIC.
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE "${CMAKE_CXX_COMPILE_OPTIONS_PIC}")
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
 add_compile_definitions(QT_NO_KEYWORDS)
-add_link_options(-fuse-ld=mold)
 
-if(QX_SANITIZE)
+find_program(QX_MOLD mold)
+if(QX_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+if(QX_SANITIZE STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+elseif(QX_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(QX_SANITIZE)
+    message(FATAL_ERROR "QX_SANITIZE is address, thread or empty, not ${QX_SANITIZE}")
 endif()
 
 find_program(CCACHE ccache)

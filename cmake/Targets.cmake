@@ -39,10 +39,20 @@ qx_add_precompiled_headers(qx_pch_std ${QX_STD_HEADERS})
 qx_add_precompiled_headers(qx_pch_qt ${QX_STD_HEADERS} ${QX_QT_HEADERS})
 target_link_libraries(qx_pch_qt PRIVATE Qt6::Widgets)
 
-# Left alone, moc would not run again for a new header, or for one that has only now got a Q_OBJECT.
+# moc's stamp depends on the files that moc read last time, so a new header or source would not make it run, and the
+# new class would miss its meta-object at the link. Whenever the list of sources changes, the stamp goes.
 function(qx_enable_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     get_target_property(sources ${target} SOURCES)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    set(known "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen_sources.txt")
+    set(knownSources "")
+    if(EXISTS "${known}")
+        file(READ "${known}" knownSources)
+    endif()
+    if(NOT knownSources STREQUAL "${sources}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        file(WRITE "${known}" "${sources}")
+    endif()
 endfunction()
 
 # qx_add_floor(<target> [OBJECT] [WIDGETS] [FOLDERS <folder>...] [STANDS_ON <target>...])

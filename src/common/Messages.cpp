@@ -61,15 +61,30 @@ void ShowErrorMessage(std::string_view text, std::string_view caption)
     ShowMessageBox(GetCodeText(text, false), GetCodeText(caption.empty() ? ERROR_CAPTION : caption), MB_ICONERROR);
 }
 
-void ShowCurrentException()
+namespace {
+
+// The message of the TException or Exception that is being handled; any other kind is thrown on.
+std::string CurrentExceptionMessage()
 {
     try {
         throw;
     } catch (const TException& error) {
-        ShowErrorMessage(error.Message);
+        return error.Message;
     } catch (const Exception& error) {
-        ShowErrorMessage(error.Message);
+        return error.Message;
     }
+}
+
+} // namespace
+
+void ShowCurrentException()
+{
+    ShowErrorMessage(CurrentExceptionMessage());
+}
+
+void LogCurrentException()
+{
+    WriteErrorLog(CurrentExceptionMessage());
 }
 
 bool RunOrShowError(const std::function<void()>& work) noexcept

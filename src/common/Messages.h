@@ -19,6 +19,8 @@ void ShowErrorMessage(std::string_view text, std::string_view caption = {});
 
 // Shows the TException or Exception that is being handled; any other kind is thrown on.
 void ShowCurrentException();
+// Writes it to the host's error log instead.
+void LogCurrentException();
 
 // A guard (see platform/ui/desktop/ErrorGuard.h) that shows a failure through this module's own services, whichever
 // module the application's handler belongs to. True when the work ended without an exception.

@@ -24,8 +24,10 @@ void CreateServices(ModuleHandle serviceLibrary)
 
     InitCrypt(cipher, appName);
     TDLLWrapper::LoadDLLs(appName.c_str());
-    // The presenter serves the whole process, so a module that cannot translate yet must not take it from the host.
+    // The presenter and the logger serve the whole process, so a module that cannot translate yet must not take them
+    // from the host.
     SetExceptionPresenter(ShowCurrentException);
+    SetExceptionLogger(LogCurrentException);
     Services.SysProperty.CreateOnce(appName, cipher);
 
     ModuleHandle comm = GetSysPropertyPtr(property::COMM_LIBRARY);

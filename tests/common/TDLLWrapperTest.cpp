@@ -26,13 +26,18 @@ std::string Fields(std::initializer_list<std::string_view> texts)
 class ScriptedLanguage : public testing::Test {
 protected:
     ScriptedLanguage() { TDLLWrapper::LoadDLL(ScriptedLibraryPath().c_str()); }
-    ~ScriptedLanguage() override { EXPECT_EQ(Script.BuffersOut.size(), 0U); }
+    ~ScriptedLanguage() override
+    {
+        EXPECT_EQ(Script.BuffersOut.size(), 0U);
+        TDLLWrapper::UnloadDLLs();
+    }
 
-    LibraryScript& Script = ScriptOf(LoadLibrary(ScriptedLibraryPath()));
+    LibraryScript& Script = FreshScriptOf(LoadLibrary(ScriptedLibraryPath()));
 };
 
 TEST(TDLLWrapper, WithoutTheLibraryOnlyWhatNeedsItThrows)
 {
+    TDLLWrapper::UnloadDLLs(); // which a host's start leaves loaded
     EXPECT_EQ(FailureOf([] { TDLLWrapper::LoadDLLs(nullptr); }), "appName is NULL at TDLLWrapper::LoadDLLs.");
     EXPECT_EQ(FailureOf([] { TDLLWrapper::GetString("plain", false); }),
               "Get function address failed for GetCurrentCharset in LDB.");

@@ -7,14 +7,26 @@
 #include "support/host/StandInHost.h"
 #include "support/host/TestLibraries.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace qx {
 namespace {
 
-TEST(HostServices, AMissingServiceThrows)
+// The services are missing only until the process's first start, so this runs in a process of its own.
+TEST(HostServicesDeathTest, AMissingServiceThrows)
 {
-    EXPECT_EQ(FailureOf([] { GetSysProperty("A.B"); }), "Service not started: SC.");
-    EXPECT_EQ(FailureOf([] { InitCryptThreadData(1); }), "Service not started: QXCrypt.");
-    EXPECT_EQ(FailureOf(QXCom), "Service not started: TQXCom.");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto checkAndExit = [] {
+        const std::string failures[] = {FailureOf([] { GetSysProperty("A.B"); }),
+                                        FailureOf([] { InitCryptThreadData(1); }), FailureOf(QXCom)};
+        const bool thrown = failures[0] == "Service not started: SC." &&
+                            failures[1] == "Service not started: QXCrypt." &&
+                            failures[2] == "Service not started: TQXCom.";
+        std::fprintf(stderr, "%s\n%s\n%s\n", failures[0].c_str(), failures[1].c_str(), failures[2].c_str());
+        std::_Exit(thrown ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(checkAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(HostServices, PropertiesAreCountedBytesReadAsTextNumberOrFlag)
@@ -72,14 +84,27 @@ TEST(QXCrypt, AFailedReadKeepsATextAndEmptiesARecordSet)
     EXPECT_TRUE(set.empty());
 }
 
-TEST(Framework, FixesTheNumberFormatAndKeepsItsServicesWhenStartedAgain)
+// The format is fixed when the services are made, at the process's first start, so this start has a process of its own.
+TEST(FrameworkDeathTest, TheFirstStartFixesTheNumberFormat)
 {
-    FormatSettings() = {
-        .CurrencyString = "E", .CurrencyDecimals = 3, .ThousandSeparator = ".", .DecimalSeparator = ","};
-    const StandInHost host;
-    const auto& [currency, decimals, thousands, point] = FormatSettings();
-    EXPECT_EQ(std::tie(currency, decimals, thousands, point), std::tuple("", 2, ",", "."));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startAndExitWithTheFormat = [] {
+        FormatSettings() = {
+            .CurrencyString = "E", .CurrencyDecimals = 3, .ThousandSeparator = ".", .DecimalSeparator = ","};
+        bool fixed = false;
+        {
+            const StandInHost host;
+            const auto& [currency, decimals, thousands, point] = FormatSettings();
+            fixed = std::tie(currency, decimals, thousands, point) == std::tuple("", 2, ",", ".");
+        }
+        std::_Exit(fixed ? EXIT_SUCCESS : EXIT_FAILURE); // here, without the tear-down of a test program
+    };
+    EXPECT_EXIT(startAndExitWithTheFormat(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
 
+TEST(Framework, KeepsItsServicesWhenStartedAgain)
+{
+    const StandInHost host;
     const TQXCom& first = QXCom();
     EXPECT_EQ(InitFramework(host.Host.ServiceLibrary()), 0);
     EXPECT_EQ(InitFramework(nullptr), -1);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace qx {
@@ -61,6 +62,16 @@ protected:
             EXPECT_EQ(Start(), message) << function;
         }
         SetSysPropertyPtr(handleProperty, whole);
+    }
+
+    // A module makes its services at its first start only, and this process may have started the plug-in before. A
+    // copy is a module of its own.
+    void LoadUnstarted()
+    {
+        const std::string copy = Host.Home.Path("unstarted\\") + standin::PLUGIN_FILE;
+        ASSERT_TRUE(ForceDirectories(ExtractFilePath(copy)));
+        std::filesystem::copy_file(NativePath(Path), NativePath(copy));
+        Library = LoadLibrary(copy);
     }
 
     static void SetInstallPath(const std::string& path)
@@ -126,6 +137,7 @@ TEST_F(PluginTest, GivesItsMenuInGbkBeforeItIsStarted)
 
 TEST_F(PluginTest, StartsAndCarriesAPagedRequestThroughItsOwnFramework)
 {
+    LoadUnstarted();
     EXPECT_EQ(FailureOf([this] { SendThroughPlugin({}); }), "Service not started: SC.");
     ASSERT_EQ(Start(), "started");
     ASSERT_EQ(Start(), "started");
@@ -157,6 +169,7 @@ TEST_F(PluginTest, EntriesWithoutAWindowDoNothing)
 // Until the language library is loaded a code is shown as it is. Each library is given back in its turn.
 TEST_F(PluginTest, EachMissingLibraryStopsTheStart)
 {
+    LoadUnstarted();
     SetRegistryFile(Host.Home.Native() / "none.json");
     EXPECT_EQ(Start(), "DCCMN01");
     SetRegistryFile(NativePath(Host.Home.Path(standin::layout::REGISTRY)));
@@ -180,6 +193,7 @@ TEST_F(PluginTest, EachMissingLibraryStopsTheStart)
 
 TEST_F(PluginTest, EachMissingFunctionStopsTheStart)
 {
+    LoadUnstarted();
     for (const std::string& function : Ordinals(22)) {
         EXPECT_EQ(Start(LoadWithout("service.dll", function)), "BLSCM01") << function;
     }

@@ -4,11 +4,13 @@
 #include "platform/ui/desktop/Clipboard.h"
 #include "support/WorkbookReader.h"
 #include "support/host/StandInHost.h"
+#include "types/TException.h"
 
 namespace qx {
 namespace {
 
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -95,6 +97,20 @@ TEST_F(ListOutput, AFailedSaveIsReportedAndACancelledOneIsNot)
     EXPECT_THAT(Boxes.TakeTexts(), ElementsAre(StartsWith("保存失败!")));
     SaveAs("missing\\list.xlsx", 2);
     EXPECT_THAT(Boxes.TakeTexts(), ElementsAre(_, StartsWith("保存失败!")));
+}
+
+TEST_F(ListOutput, WhatADrawHandlerThrowsGoesToTheLogAndShowsNoBox)
+{
+    View->OnCustomDrawItemEx = [](const TListItem* item, TCustomDrawState, bool&) {
+        if (item->Index() == 0) {
+            throw TException("Row 0 cannot be drawn");
+        }
+    };
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        std::ignore = user::MouseTarget(*View)->grab();
+    }
+    EXPECT_THAT(Boxes.Shown, IsEmpty());
+    EXPECT_THAT(LogLines(), Contains("ERROR Row 0 cannot be drawn"));
 }
 
 TEST_F(ListOutput, WritesShownCellsAndStoredValuesWithTabs)

@@ -55,13 +55,16 @@ protected:
 
     TMenuItem& Item(std::string_view key) const { return *Menu.GetMenuItemByName(key, true); }
 
-    // Installs a variant of the test plug-in under its own name.
+    // Installs a variant of the test plug-in under its own name. The variant stays loaded after a test, so its script
+    // starts afresh.
     PluginScript& Install(const std::string& variant) const
     {
         const std::string path = Host.Home.Path(standin::layout::PLUGINS) + variant;
         const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
         create_symlink(programs / "../lib" / ("libqx_plugin_" + variant + ".so"), NativePath(path));
-        return *static_cast<PluginScript*>(FindSymbol(LoadLibrary(path), "Script"));
+        auto& script = *static_cast<PluginScript*>(FindSymbol(LoadLibrary(path), "Script"));
+        script = {};
+        return script;
     }
 
     StandInHost Host;

@@ -1,6 +1,7 @@
 #include "SampleForms.h"
 
 #include "components/list/TQXListView.h"
+#include "platform/ui/controls/TabControl.h"
 #include "support/host/StandInHost.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,23 @@ TEST(FormTexts, MissingTextsGoToTheLogAndLeaveTheDesign)
     EXPECT_EQ(form->OkBtn->ControlText().Unicode(), u"确定");
     EXPECT_THAT(host.LogLines(), Contains(HasSubstr("TSampleFrm::FormCreate::SetComponetsStrings() failed")));
     EXPECT_THAT(host.Boxes.Shown, testing::IsEmpty());
+}
+
+TEST(FormTexts, ATabControlTakesTheCharsetItsHintItsHelpKeywordAndTheDefaultSize)
+{
+    const StandInHost host(ENGLISH);
+    host.SetWindowTexts("TSampleFrm", "[Tabs]\n" + Line("Hint", "hint") + Line("HelpKeyword", "help"));
+    TTabControl* tabs = nullptr;
+    const auto form = SampleForm([&](TSampleFrm& f) {
+        tabs = f.Add<TTabControl>("Tabs", &f, {0, 0, 100, 30});
+        tabs->SetHint("designed");
+        tabs->SetHelpKeyword("designed");
+        tabs->SetFontSize(12);
+    });
+    EXPECT_EQ(tabs->Hint(), "hint");
+    EXPECT_EQ(tabs->HelpKeyword(), "help");
+    EXPECT_EQ(tabs->Font().Charset, ANSI_CHARSET);
+    EXPECT_EQ(tabs->Font().Size(), 9);
 }
 
 TEST(FormTexts, AListNeedsAllItsTextsWhileColumnsTakeWhatThereIs)

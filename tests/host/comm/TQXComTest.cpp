@@ -27,7 +27,7 @@ protected:
 
     StandInHost Host;
     ModuleHandle Library = LoadLibrary(ScriptedLibraryPath());
-    LibraryScript& Script = ScriptOf(Library);
+    LibraryScript& Script = FreshScriptOf(Library);
     TQXCom Com{Library, "App"};
 };
 

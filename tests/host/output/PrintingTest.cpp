@@ -45,7 +45,7 @@ TEST(PrintListReport, ABarInTheLabelDoesNotDisplaceTheTime)
     const FakeClock clock({2024, 5, 6, 9, 30});
     const StandInHost host;
     TDLLWrapper::LoadDLL(ScriptedLibraryPath().c_str());
-    ScriptOf(LoadLibrary(ScriptedLibraryPath())).Reply = "Date|time";
+    FreshScriptOf(LoadLibrary(ScriptedLibraryPath())).Reply = "Date|time";
     PrintListReport({}, "", "list", "Title", "");
     EXPECT_THAT(PreviewText(), AllOf(HasSubstr("Date|time"), HasSubstr("2024/5/6 09:30")));
 }

@@ -226,18 +226,19 @@ TEST_F(ControlModel, AModalFormOfAnyBorderIsADialogOfTheActiveWindow)
     modal->ShowModal();
 }
 
-TEST_F(ControlModel, AClosedFormIsNotFreedUnderItsOwnHandler)
+TEST_F(ControlModel, AClosedFormIsFreedAsSoonAsItsOwnHandlerReturns)
 {
     const QPointer<TForm> form = Form.release();
     form->OnClose = [](TCloseAction& action) { action = caFree; };
     Button->OnClick = [&] {
         form->Close();
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents();
         EXPECT_FALSE(form.isNull());
     };
     user::Open(*form);
     user::Click(*Button);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(form.isNull());
 }
 
 TEST_F(ControlModel, AComboBoxChoosesNothingByItself)

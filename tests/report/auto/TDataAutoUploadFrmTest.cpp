@@ -232,7 +232,7 @@ TEST(TDataAutoUploadFrm, ClosedDuringARunItStopsTheRunAndTheNextFinishesIt)
     rig.Bank().Fail({"JRSUPFLG"});
     const InterruptingBox box([&form] {
         form->close();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
     });
     user::Click(*form, "btnUpload");
     WaitUntil([&form] { return form.isNull(); });

@@ -80,6 +80,9 @@ TEST_P(ManualReporting, LargePaymentsGoOutAsListedAndWithoutTheExcludedOne)
     SetCode(form, "btnNotUpload", "cbxDESUPL", "N-");
 
     user::ClickHeader(form, RESULTS, AMOUNT_COLUMN);
+    if (ColumnOf(form, RESULTS, AMOUNT_COLUMN).front() != "30000000.00") {
+        user::ClickHeader(form, RESULTS, AMOUNT_COLUMN); // every list of the class shares one direction, and keeps it
+    }
     ASSERT_THAT(ColumnOf(form, RESULTS, AMOUNT_COLUMN), ElementsAre("30000000.00", "50000000.00", "70000000.99"));
     Upload(form, "btUploadXML");
     const std::string package = ReadFile(Delivered(".xml")).value();

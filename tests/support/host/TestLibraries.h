@@ -22,6 +22,14 @@ inline LibraryScript& ScriptOf(ModuleHandle library)
     return *FindFunction<GetLibraryScript>(library, "Script")();
 }
 
+// The script as the library starts with it. The library stays loaded from one test to the next, and so does its script.
+inline LibraryScript& FreshScriptOf(ModuleHandle library)
+{
+    LibraryScript& script = ScriptOf(library);
+    script = {};
+    return script;
+}
+
 // Writes a copy of the library in which the function goes by another name.
 inline void CopyWithout(const std::string& library, const std::string& function, const std::string& copy)
 {

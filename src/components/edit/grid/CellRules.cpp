@@ -1,7 +1,6 @@
 #include "components/edit/grid/CellRules.h"
 
 #include "common/ValueChecks.h"
-#include "components/edit/typed/CheckTextByType.h"
 #include "platform/system/CodePage.h"
 
 #include <charconv>
@@ -28,47 +27,28 @@ bool CellRules::AcceptsKey(int code, const EditedText& editor) const
         // The limit does not bind blanks and Chinese characters.
         return IsControlCode(code) || code == ' ' || IsChineseChar(code);
     }
-    if (IsNumberType(FType)) {
-        return FType == ttInteger ? CheckInteger(code, editor) : CheckNumber(code, editor);
+    const CharacterCheck check = ChecksOf(FType).InCell;
+    if (check == CharacterCheck::Integer) {
+        return CheckInteger(code, editor);
     }
-    return CheckCharacter(code);
+    return check == CharacterCheck::Number ? CheckNumber(code, editor) : PassesCharacterTest(*this, code, check);
 }
 
 bool CellRules::CheckAllType(std::string_view text) const
 {
-    if (IsNumberType(FType)) {
-        return FType == ttInteger ? CheckInteger(text) : CheckNumber(text);
+    const CharacterCheck check = ChecksOf(FType).InCell;
+    if (check == CharacterCheck::Integer) {
+        return CheckInteger(text);
+    }
+    if (check == CharacterCheck::Number) {
+        return CheckNumber(text);
     }
     for (std::size_t position = 0; position < text.size(); position += CharLength(text, position)) {
-        if (!CheckCharacter(static_cast<unsigned char>(text[position]))) {
+        if (!PassesCharacterTest(*this, static_cast<unsigned char>(text[position]), check)) {
             return false;
         }
     }
     return true;
-}
-
-bool CellRules::CheckCharacter(int code) const
-{
-    switch (FType) {
-    case ttString:
-    case ttCltnbr:
-        return CheckString(code);
-    case ttEmail:
-        return CheckEMail(code);
-    case ttAccountNo:
-        return CheckAccountNo(code);
-    case ttDateTime:
-    case ttDate:
-    case ttTime:
-        return CheckDateTime(code);
-    case ttTelephone:
-    case ttMobilePhone:
-        return CheckPhone(code);
-    case ttPassword:
-        return CheckPassword(code);
-    default:
-        return true;
-    }
 }
 
 bool CellRules::CheckDateTime(int code)

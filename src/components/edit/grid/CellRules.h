@@ -1,6 +1,8 @@
-// What may be typed into, and left in, a cell of a typed column. The rules differ from those of the edits on purpose.
+// What may be typed into, and left in, a cell of a typed column. CharacterChecks.h shows, beside the edits' choice,
+// which test each type puts a character to.
 #pragma once
 
+#include "components/edit/CharacterChecks.h"
 #include "components/edit/grid/GridColumns.h"
 
 namespace qx {
@@ -15,7 +17,8 @@ public:
     // Whether a whole text has the characters and the digits that the column's type and format allow.
     bool CheckAllType(std::string_view text) const;
 
-    // The tests that those two choose from by the column's type.
+    // The tests that those two choose from by the column's type. Unlike an edit's, an e-mail takes a typed Chinese
+    // byte, an account number only what the format allows, and a number that is already too long only control keys.
     bool CheckString(int code) const { return FFormat.AllowsInText(code); }
     bool CheckEMail(int code) const { return CheckString(code); }
     bool CheckAccountNo(int code) const;
@@ -29,7 +32,6 @@ public:
     bool CheckInteger(std::string_view text) const { return !NumberShape(text).HasPoint && CheckNumber(text); }
 
 private:
-    bool CheckCharacter(int code) const;
     bool Fits(const NumberShape& number) const;
 
     TTextType FType;

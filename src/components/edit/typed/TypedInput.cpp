@@ -46,52 +46,30 @@ int TypedInput::FindDecimalDigits(std::string_view text)
     return point == std::string_view::npos ? -1 : static_cast<int>(text.size() - point - 1);
 }
 
-bool TypedInput::CheckCharacter(int code, TTextType type) const
+bool TypedInput::Passes(int code, CharacterCheck check) const
 {
-    switch (type) {
-    case ttString:
-    case ttDigit:
-    case ttSwift:
-    case ttCltnbr:
-        return CheckString(code);
-    case ttInteger:
-        return CheckInteger(code);
-    case ttNumber:
-    case ttCurrency:
-    case ttInterestRate:
+    if (check == CharacterCheck::Number) {
         return CheckNumber(code);
-    case ttDateTime:
-    case ttDate:
-    case ttTime:
-    case ttTelephone:
-    case ttMobilePhone:
-    case ttPassword:
-        return CheckDateTime(code);
-    case ttEmail:
-        return CheckEMail(code);
-    case ttAccountNo:
-        return CheckAccountNo(code);
-    default:
-        return true;
     }
+    return check == CharacterCheck::Integer ? CheckInteger(code) : PassesCharacterTest(*this, code, check);
 }
 
-// A point typed into an integer field passes: dropping it would turn 20000000.00 into a hundred times as much.
 bool TypedInput::AcceptsTyped(std::string_view character) const
 {
-    return CheckCharacter(static_cast<unsigned char>(character.front()), FTextType == ttInteger ? ttNumber : FTextType);
+    return Passes(static_cast<unsigned char>(character.front()), ChecksOf(FTextType).Typed);
 }
 
 bool TypedInput::CheckAllType(std::string_view text, TTextType type) const
 {
-    if (std::string ignored; type == ttBankName) {
+    const CharacterCheck check = ChecksOf(type).Pasted;
+    if (std::string ignored; check == CharacterCheck::BankName) {
         return qx::CheckBankName(text, ignored);
     }
-    if (type == ttSwift) {
+    if (check == CharacterCheck::Swift) {
         return IsSwiftText(text);
     }
     for (std::size_t position = 0; position < text.size(); position += CharLength(text, position)) {
-        if (!CheckCharacter(static_cast<signed char>(text[position]), type)) {
+        if (!Passes(static_cast<signed char>(text[position]), check)) {
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // The filters of typed and pasted text that the edit and the memo share.
 #pragma once
 
+#include "components/edit/CharacterChecks.h"
 #include "components/edit/TTextFormat.h"
 #include "components/edit/typed/DataEntry.h"
 #include "platform/ui/controls/Edit.h"
@@ -17,8 +18,10 @@ public:
     void SetTextType(TTextType type);
     TTextFormat* TextFormat() { return &FFormat; }
 
-    // The tests of one character by its first byte, which is 128 to 255 when typed and negative when pasted. Control
-    // characters pass them all.
+    // The tests of one character by its first byte, which is 128 to 255 when typed and negative when pasted, as
+    // CharacterChecks.h chooses them. Control characters pass them all. Unlike a cell's, an e-mail refuses a typed
+    // Chinese byte, an account number takes letters and digits whatever the format says, and a number is not refused
+    // for a text that is already too long.
     bool CheckString(int code) const;
     bool CheckEMail(int code) const;
     bool CheckAccountNo(int code) const;
@@ -44,7 +47,7 @@ protected:
     virtual QXString NumberText() const { return FEdit.Text(); }
 
 private:
-    bool CheckCharacter(int code, TTextType type) const;
+    bool Passes(int code, CharacterCheck check) const;
 
     TCustomEdit& FEdit;
     TTextFormat FFormat;

@@ -317,7 +317,7 @@ bool TCustomListView::CustomDraw()
     if (OnCustomDraw) {
         QPainter painter(FView->viewport());
         FCanvas = {Font().Color, Color(), &painter};
-        HandleEvent([&] { Fire(OnCustomDraw, FView->viewport()->rect(), defaultDraw); });
+        HandleDrawEvent([&] { Fire(OnCustomDraw, FView->viewport()->rect(), defaultDraw); });
     }
     return defaultDraw;
 }
@@ -328,7 +328,7 @@ bool TCustomListView::CustomDrawItem(TListItem& item, QPainter& painter)
     FCanvas = (state & cdsSelected) != 0 ? TListCanvas{clHighlightText, clHighlight, &painter}
                                          : TListCanvas{Font().Color, Color(), &painter};
     bool defaultDraw = true;
-    HandleEvent([&] {
+    HandleDrawEvent([&] {
         Fire(OnCustomDrawItem, &item, state, defaultDraw);
         Fire(OnAdvancedCustomDrawItem, &item, state, defaultDraw);
     });
@@ -339,7 +339,7 @@ bool TCustomListView::CustomDrawSubItem(TListItem& item, int subItem)
 {
     bool defaultDraw = true;
     if (OnCustomDrawSubItem) {
-        HandleEvent([&] { Fire(OnCustomDrawSubItem, &item, subItem, DrawStateOf(item), defaultDraw); });
+        HandleDrawEvent([&] { Fire(OnCustomDrawSubItem, &item, subItem, DrawStateOf(item), defaultDraw); });
     }
     return defaultDraw;
 }

@@ -65,13 +65,6 @@ int TPageControl::ActivePageIndex() const
     return FTabs->currentIndex();
 }
 
-void TPageControl::SetActivePageIndex(int index)
-{
-    const QSignalBlocker silent(FTabs);
-    FTabs->setCurrentIndex(index);
-    UpdatePages();
-}
-
 QRect TPageControl::AlignArea() const
 {
     constexpr int FRAME = 2;

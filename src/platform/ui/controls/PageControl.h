@@ -37,7 +37,6 @@ public:
     // Null, or -1, while there are no pages.
     TTabSheet* ActivePage() const;
     int ActivePageIndex() const;
-    void SetActivePageIndex(int index);
 
     // The user has turned to another page.
     TNotifyEvent OnChange;

@@ -62,7 +62,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter canvas(viewport());
-        FGrid.HandleEvent([&] { FGrid.Paint(canvas); });
+        FGrid.HandleDrawEvent([&] { FGrid.Paint(canvas); });
     }
 
     void resizeEvent(QResizeEvent*) override { LayOut(); }

@@ -4,6 +4,7 @@
 #include "platform/ui/desktop/MessageBox.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <atomic>
 
@@ -11,6 +12,7 @@ namespace qx {
 namespace {
 
 std::atomic<ExceptionPresenter> exceptionPresenter{[] { throw; }};
+std::atomic<ExceptionPresenter> exceptionLogger{[] { throw; }};
 
 void ShowPlainly(std::string_view text)
 {
@@ -30,9 +32,25 @@ void HandleException() noexcept
     }
 }
 
+void LogException() noexcept
+{
+    try {
+        exceptionLogger.load()();
+    } catch (const std::exception& error) {
+        qWarning("%s", error.what());
+    } catch (...) {
+        qWarning("Unexpected exception.");
+    }
+}
+
 void SetExceptionPresenter(ExceptionPresenter presenter)
 {
     exceptionPresenter = presenter;
+}
+
+void SetExceptionLogger(ExceptionPresenter logger)
+{
+    exceptionLogger = logger;
 }
 
 } // namespace qx

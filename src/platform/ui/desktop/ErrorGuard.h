@@ -6,23 +6,26 @@ namespace qx {
 
 // Shows the exception that is being handled, so call it inside a catch block.
 void HandleException() noexcept;
+// Writes it to the log instead, where a box would come back with every repaint.
+void LogException() noexcept;
 
-// True when the work ended without an exception.
+// True when the work ended without an exception; one goes to the handler, which HandleException or LogException is.
 template <typename Work>
-bool Guard(Work&& work) noexcept
+bool Guard(Work&& work, void (*handler)() noexcept = HandleException) noexcept
 {
     try {
         work();
         return true;
     } catch (...) {
-        HandleException();
+        handler();
         return false;
     }
 }
 
-// How the floors above show their own kind of exception, which this layer cannot know. The presenter is called
-// inside a catch block and lets every other kind pass.
+// How the floors above show and log their own kind of exception, which this layer cannot know. Each is called inside
+// a catch block and lets every other kind pass.
 using ExceptionPresenter = void (*)();
 void SetExceptionPresenter(ExceptionPresenter presenter);
+void SetExceptionLogger(ExceptionPresenter logger);
 
 } // namespace qx

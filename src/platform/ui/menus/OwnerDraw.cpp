@@ -30,7 +30,7 @@ public:
         QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         TMenuItem* item = type == CT_MenuItem || type == CT_MenuBarItem ? ItemOf(*option) : nullptr;
         if (item != nullptr) {
-            item->HandleEvent(
+            item->HandleDrawEvent(
                 [&] { Fire(item->OnMeasureItem, *item, option->fontMetrics, size.rwidth(), size.rheight()); });
         }
         return size;
@@ -52,7 +52,7 @@ public:
         painter->save();
         painter->setPen(text);
         painter->setBrush(selected ? colors.highlight() : colors.base());
-        item->HandleEvent([&] { Fire(item->OnDrawItem, *item, *painter, option->rect, selected); });
+        item->HandleDrawEvent([&] { Fire(item->OnDrawItem, *item, *painter, option->rect, selected); });
         painter->restore();
         if (element == CE_MenuItem && item->Count() > 0) {
             DrawSubMenuArrow(*option, text, *painter);

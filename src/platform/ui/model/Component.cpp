@@ -15,6 +15,7 @@ TComponent::TComponent(QObject& object, TComponent* owner) : FObject(object), FO
 
 TComponent::~TComponent()
 {
+    FActivity->Component = nullptr;
     if (FOwner != nullptr) {
         std::erase(FOwner->FComponents, this);
     }
@@ -51,15 +52,19 @@ bool TComponent::InheritsFrom(std::string_view className) const
     return std::ranges::count(ClassChain(), className) > 0;
 }
 
-// Not deleteLater, which also strikes inside a nested event loop while a handler is still on the stack.
 void TComponent::Release()
 {
-    constexpr int RETRY_MILLISECONDS = 10;
-    const auto busy = [this] { return FBusyToken.use_count() > 1; };
-    QTimer::singleShot(busy() ? RETRY_MILLISECONDS : 0, &FObject, [this, busy] {
-        if (busy()) {
-            Release();
-        } else if (!FDestroying) {
+    FActivity->Released = true;
+    if (FActivity->RunningHandlers == 0) {
+        FreeOnNextTurn();
+    }
+}
+
+// Not deleteLater, which also strikes inside a nested event loop while a handler is still on the stack.
+void TComponent::FreeOnNextTurn()
+{
+    QTimer::singleShot(0, &FObject, [this] {
+        if (FActivity->RunningHandlers == 0 && !FDestroying) {
             delete this;
         }
     });
@@ -67,11 +72,25 @@ void TComponent::Release()
 
 bool TComponent::HandleEvent(const std::function<void()>& handler) noexcept
 {
-    std::vector<std::shared_ptr<int>> tokens;
+    std::vector<std::shared_ptr<Activity>> running;
     for (const TComponent* component = this; component != nullptr; component = component->FOwner) {
-        tokens.push_back(component->FBusyToken);
+        running.push_back(component->FActivity);
+        ++component->FActivity->RunningHandlers;
     }
-    return !FDestroying && Guard(handler);
+    const bool succeeded = !FDestroying && Guard(handler);
+    for (const std::shared_ptr<Activity>& activity : running) {
+        if (--activity->RunningHandlers == 0 && activity->Released && activity->Component != nullptr) {
+            activity->Component->FreeOnNextTurn();
+        }
+    }
+    return succeeded;
+}
+
+bool TComponent::HandleDrawEvent(const std::function<void()>& handler) noexcept
+{
+    bool succeeded = false;
+    HandleEvent([&] { succeeded = Guard(handler, LogException); });
+    return succeeded;
 }
 
 void TComponent::DestroyComponents()

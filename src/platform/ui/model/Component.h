@@ -33,7 +33,8 @@ public:
     std::vector<std::string> ClassChain() const;
     bool InheritsFrom(std::string_view className) const;
 
-    // Frees the component later, once none of its events, or of those it owns, is being handled.
+    // Frees the component on the next turn of the event loop, or as soon as the last of its handlers, and of those of
+    // the components that it owns, has returned.
     void Release();
 
     bool Destroying() const { return FDestroying; }
@@ -41,6 +42,9 @@ public:
     // The way in from Qt: runs a handler, shows what it throws and keeps Release waiting meanwhile. False after an
     // exception. Nothing runs once the component is being destroyed.
     bool HandleEvent(const std::function<void()>& handler) noexcept;
+    // The same for a handler that paints or measures: what it throws is logged, since a box would come back with every
+    // repaint.
+    bool HandleDrawEvent(const std::function<void()>& handler) noexcept;
 
     QObject& Object() const { return FObject; }
 
@@ -55,12 +59,21 @@ protected:
     void MarkDestroying();
 
 private:
+    // Outlives the component while one of its handlers runs, so that a handler may free the component's owner.
+    struct Activity {
+        TComponent* Component;
+        int RunningHandlers = 0;
+        bool Released = false;
+    };
+
+    void FreeOnNextTurn();
+
     QObject& FObject;
     TComponent* FOwner;
     std::vector<TComponent*> FComponents;
     std::string FName;
     bool FDestroying = false;
-    std::shared_ptr<int> FBusyToken = std::make_shared<int>(); // each running handler holds a copy
+    std::shared_ptr<Activity> FActivity = std::make_shared<Activity>(Activity{this});
 };
 
 // The base of components that are not controls.
