@@ -20,10 +20,9 @@ bool StoreFileRecords(const QXPropertyVector& fileRecords)
     if (fileRecords.empty()) {
         return true;
     }
-    QXIniPlus request;
-    request.SetSection("JRFILEUPX", fileRecords);
-    QXIniPlus reply;
-    return SendRequestEx("JRFILEUP", std::move(request), reply); // moved, since the records hold whole packages
+    // The records stay where they are, since each holds a whole package.
+    const SectionView request[] = {{"JRFILEUPX", &fileRecords}};
+    return SendSections("JRFILEUP", request);
 }
 
 bool MarkLargePaymentsReported(const QXPropertyVector& rows)
