@@ -147,6 +147,49 @@ std::optional<std::string> EncodeByTable(std::u16string_view units, CharacterTab
     return text;
 }
 
+// Nothing for a text that holds anything but ASCII and valid UTF-8 of characters that the table knows.
+std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTable& table)
+{
+    std::string text(utf8.size(), '\0');
+    char* out = text.data();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            *out++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xE0 ? 3 : 2;
+        if (lead < 0xC2 || lead >= 0xF0 || i + length > utf8.size()) {
+            return std::nullopt;
+        }
+        char32_t unit = lead & (length == 3 ? 0x0F : 0x1F);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            unit = unit << 6 | (next & 0x3F);
+        }
+        const CharacterTable::BytePair bytes = unit >= 0x80 && (unit < 0xD800 || unit > 0xDFFF)
+                                                   ? table.BytesOf(static_cast<char16_t>(unit))
+                                                   : CharacterTable::NO_BYTES;
+        if (bytes == CharacterTable::NO_BYTES) {
+            return std::nullopt;
+        }
+        out = std::ranges::copy(bytes, out).out;
+        i += length;
+    }
+    text.resize(out - text.data());
+    return text;
+}
+
+std::optional<std::string> FromUtf8(std::string_view text, int codePage, OnBadInput onBadInput)
+{
+    std::optional<std::string> ansi = EncodeUtf8ByTable(text, CharacterTable::OfThisThread(codePage));
+    return ansi ? std::move(ansi) : Convert<std::string>(text, CODE_PAGE_UTF8, codePage, onBadInput);
+}
+
 std::optional<std::u16string> ToUtf16(std::string_view text, int codePage, OnBadInput onBadInput)
 {
     std::optional<std::u16string> units = DecodeByTable(text, CharacterTable::OfThisThread(codePage));
@@ -270,7 +313,7 @@ std::string AnsiToUtf8(std::string_view text, int codePage)
 
 std::string Utf8ToAnsi(std::string_view text, int codePage)
 {
-    return *Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Substitute);
+    return *FromUtf8(text, codePage, OnBadInput::Substitute);
 }
 
 std::u16string AnsiToUtf16(std::string_view text, int codePage)
@@ -285,7 +328,7 @@ std::string Utf16ToAnsi(std::u16string_view text, int codePage)
 
 std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage)
 {
-    return Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Fail);
+    return FromUtf8(text, codePage, OnBadInput::Fail);
 }
 
 std::optional<std::u16string> TryAnsiToUtf16(std::string_view text, int codePage)

@@ -155,11 +155,11 @@ private:
     SaxResult StartElement(const xmlChar* name, std::size_t count, const xmlChar** fields)
     {
         FAttributes.resize(count);
-        FAttributeTexts.resize(std::max(FAttributeTexts.size(), count));
+        FAttributeNames.resize(std::max(FAttributeNames.size(), count));
         for (std::size_t i = 0; i < count; ++i, fields += FieldCount) {
-            auto& [localName, value] = FAttributeTexts[i];
-            FAttributes[i] = {localName.Decode(fields[LocalName]),
-                              value.Decode({fields[ValueBegin], fields[ValueEnd]})};
+            const auto* value = reinterpret_cast<const char*>(fields[ValueBegin]);
+            FAttributes[i] = {FAttributeNames[i].Decode(fields[LocalName]),
+                              {value, static_cast<std::size_t>(fields[ValueEnd] - fields[ValueBegin])}};
         }
         return FHandler->startElement(FName.Decode(name), FAttributes);
     }
@@ -171,7 +171,7 @@ private:
     // Kept between events, so that a long text is read without an allocation for each name and value.
     DecodedText FName;
     DecodedText FText;
-    std::vector<std::pair<DecodedText, DecodedText>> FAttributeTexts;
+    std::vector<DecodedText> FAttributeNames;
     std::vector<SaxAttribute> FAttributes;
 };
 

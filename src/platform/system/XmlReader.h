@@ -14,7 +14,7 @@ enum class SaxInterface { Unknown, ContentHandler, ErrorHandler };
 
 struct SaxAttribute {
     std::u16string_view LocalName;
-    std::u16string_view Value;
+    std::string_view Value; // UTF-8, as the parser has it, since one value can hold a whole report
 };
 
 struct SaxLocator {
