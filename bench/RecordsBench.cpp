@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -145,16 +146,57 @@ void RecordTextProduct(benchmark::State& state)
     }
 }
 
-// The same maps, built from keys and values that are already apart.
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The same maps from the same text: lines, items cut at " ;", keys and values cut at "=" and trimmed, and the markers
+// of line breaks put back.
 void RecordTextBaseline(benchmark::State& state)
 {
-    const QXIniPlus reply = Reply();
+    const std::string text = Reply().ToString();
     for (auto _ : state) {
-        std::vector<std::map<std::string, std::string>> maps;
-        for (const QXProperty& record : reply.begin()->second) {
-            maps.emplace_back(record.begin(), record.end());
+        std::map<std::string, std::vector<std::map<std::string, std::string>>> sections;
+        std::vector<std::map<std::string, std::string>>* records = nullptr;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line(text.data() + start, end - start);
+            start = end + 1;
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            if (line.starts_with('[')) {
+                records = &sections[std::string(line.substr(1, line.find(']') - 1))];
+                continue;
+            }
+            if (records == nullptr || line.empty()) {
+                continue;
+            }
+            auto& record = records->emplace_back();
+            for (std::size_t from = 0; from <= line.size();) {
+                const std::size_t to = std::min(line.find(" ;", from), line.size());
+                const std::string_view item = line.substr(from, to - from);
+                from = to + 2;
+                const std::size_t equals = item.find('=');
+                if (equals == std::string_view::npos) {
+                    continue;
+                }
+                std::string value(Trimmed(item.substr(equals + 1)));
+                for (const auto& [marker, lineBreak] : {std::pair{"<+Rx7Ytsc/>", "\r\n"}, {"<+Nx7Ytsc/>", "\n"}}) {
+                    for (std::size_t at = value.find(marker); at != std::string::npos; at = value.find(marker, at)) {
+                        value.replace(at, std::strlen(marker), lineBreak);
+                    }
+                }
+                record.insert_or_assign(record.end(), std::string(Trimmed(item.substr(0, equals))), std::move(value));
+            }
         }
-        benchmark::DoNotOptimize(maps);
+        if (sections.size() != 1 || sections.begin()->second.size() != RECORD_COUNT ||
+            sections.begin()->second.back().size() != KEY_COUNT) {
+            state.SkipWithError("misread");
+        }
     }
 }
 
