@@ -79,6 +79,7 @@ double StallOfClick(const TForm& form, const std::string& name, const std::strin
 {
     TControl& control = ControlOf(form, name);
     TControl& ready = ControlOf(form, readyAgain);
+    StallWatch().Until([&control] { return control.Enabled(); }); // as a user waits for the button
     bool clicked = false;
     StallWatch watch;
     QTimer::singleShot(0, [&] {
@@ -88,8 +89,9 @@ double StallOfClick(const TForm& form, const std::string& name, const std::strin
     return watch.Until([&] { return clicked && ready.Enabled(); });
 }
 
-// Up to a second after the window has opened, so that the work after its first showing is counted too.
-double StallOfOpening(standin::MainWindow& window, int entry, TForm*& opened)
+// Up to a second after the window has opened, and until the control is enabled, so that the work after its first
+// showing is counted too.
+double StallOfOpening(standin::MainWindow& window, int entry, TForm*& opened, const std::string& ready)
 {
     StallWatch watch;
     QElapsedTimer sinceOpened;
@@ -97,7 +99,8 @@ double StallOfOpening(standin::MainWindow& window, int entry, TForm*& opened)
         opened = window.OpenEntry(entry);
         sinceOpened.start();
     });
-    return watch.Until([&] { return sinceOpened.isValid() && sinceOpened.elapsed() > 1000; });
+    return watch.Until(
+        [&] { return sinceOpened.isValid() && sinceOpened.elapsed() > 1000 && ControlOf(*opened, ready).Enabled(); });
 }
 
 // The records of the package and the sheet of a day of 50,000 payments, each with the whole package text, as the back
@@ -138,7 +141,7 @@ void WindowStalls(benchmark::State& state)
     const auto window = CreateForm<standin::MainWindow>(nullptr, host);
     for (auto _ : state) {
         TForm* manual = nullptr;
-        state.counters["ManualOpen"] = StallOfOpening(*window, LARGE_PAYMENTS_ENTRY, manual);
+        state.counters["ManualOpen"] = StallOfOpening(*window, LARGE_PAYMENTS_ENTRY, manual, "btnQuery");
         state.counters["Synchronise"] = StallOfClick(*manual, "btSync", "btSync");
         state.counters["Query"] = StallOfClick(*manual, "btnQuery", "btnQuery");
         state.counters["UploadXml"] = StallOfClick(*manual, "btUploadXML", "btUploadXML");
@@ -146,13 +149,13 @@ void WindowStalls(benchmark::State& state)
         manual->Close();
 
         TForm* automatic = nullptr;
-        StallOfOpening(*window, AUTOMATIC_ENTRY, automatic);
+        StallOfOpening(*window, AUTOMATIC_ENTRY, automatic, "btnUpload");
         state.counters["AutomaticRun"] = StallOfClick(*automatic, "btnUpload", "btnUpload");
         automatic->Close();
 
         StoreDeliveredFiles(host);
         TForm* files = nullptr;
-        state.counters["FilesOpen"] = StallOfOpening(*window, FILES_ENTRY, files);
+        state.counters["FilesOpen"] = StallOfOpening(*window, FILES_ENTRY, files, "btnQuery");
         state.counters["FilesQuery"] = StallOfClick(*files, "btnQuery", "btnQuery");
         files->Close();
     }

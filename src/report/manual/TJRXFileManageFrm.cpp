@@ -85,6 +85,9 @@ void TJRXFileManageFrm::btnQueryClick()
 
 void TJRXFileManageFrm::doQuery()
 {
+    if (FQuerying) {
+        return;
+    }
     FResultList->Clear();
     const ListQuery query = FileQuery();
     QXIniPlus request;
@@ -127,6 +130,7 @@ void TJRXFileManageFrm::ShowFiles(QXPropertyVector files)
 
 void TJRXFileManageFrm::SetQuerying(bool querying)
 {
+    FQuerying = querying;
     FQueryButton->SetEnabled(!querying);
     FViewButton->SetEnabled(!querying);
 }

@@ -38,6 +38,7 @@ private:
     TQXBitBtn* FQueryButton = nullptr;
     TButton* FViewButton = nullptr;
 
+    bool FQuerying = false;
     // Written by the query's task, read once it has ended.
     bool FQueried = false;
     QXIniPlus FReply;
