@@ -1,9 +1,14 @@
-// Filling, sorting and checking a large list, each with a repaint, against the same work on a QTreeWidget.
+// Filling, sorting and checking a large list, each with a repaint, against the same work on a bare item model in a
+// QTreeView.
 #include "components/list/TQXListView.h"
 #include "platform/ui/model/Form.h"
 
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -62,53 +67,94 @@ private:
     TQXListView* FList = FForm->Add<TQXListView>("list", FForm.get(), {QPoint(), WINDOW_SIZE});
 };
 
-class BaselineList {
+// The records behind a bare item model: cells converted as they are drawn, a check state for each row.
+class BareModel : public QAbstractTableModel {
 public:
-    BaselineList()
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : std::ssize(FOrder); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : COLUMN_COUNT; }
+
+    QVariant data(const QModelIndex& index, int role) const override
     {
-        FTree.setUniformRowHeights(true);
-        FTree.setRootIsDecorated(false);
-        FTree.setColumnCount(COLUMN_COUNT);
-        FTree.resize(WINDOW_SIZE);
-        FTree.show();
+        const std::size_t row = FOrder[index.row()];
+        if (role == Qt::DisplayRole) {
+            return ToQString(FRecords[row].ValueView(FKeys[index.column()]));
+        }
+        if (role == Qt::CheckStateRole && index.column() == 0) {
+            return FChecked[row] ? Qt::Checked : Qt::Unchecked;
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsUserCheckable;
     }
 
     void Clear()
     {
-        FTree.clear();
+        beginResetModel();
         FRecords.clear();
+        FOrder.clear();
+        FChecked.clear();
+        endResetModel();
     }
 
     void Fill(const QXPropertyVector& records)
     {
-        const QXStringVector keys = Keys();
-        QList<QTreeWidgetItem*> items;
-        for (const QXProperty& record : records) {
-            FRecords.push_back(record);
-            QStringList cells;
-            for (const QXString& key : keys) {
-                cells.append(ToQString(record.ValueView(key)));
-            }
-            items.append(new QTreeWidgetItem(cells));
-            items.back()->setCheckState(0, Qt::Unchecked);
-        }
-        FTree.addTopLevelItems(items);
+        beginResetModel();
+        FRecords = records;
+        FOrder.resize(FRecords.size());
+        std::iota(FOrder.begin(), FOrder.end(), 0);
+        FChecked.assign(FRecords.size(), false);
+        endResetModel();
     }
 
-    void Sort(int column) { FTree.sortItems(column, Qt::AscendingOrder); }
+    void Sort(int column)
+    {
+        Q_EMIT layoutAboutToBeChanged();
+        std::vector<std::string_view> values;
+        values.reserve(FRecords.size());
+        for (const QXProperty& record : FRecords) {
+            values.push_back(record.ValueView(FKeys[column]));
+        }
+        std::stable_sort(FOrder.begin(), FOrder.end(),
+                         [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+        Q_EMIT layoutChanged();
+    }
 
     void CheckAll(bool checked)
     {
-        for (int row = 0; row < FTree.topLevelItemCount(); ++row) {
-            FTree.topLevelItem(row)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-        }
+        std::fill(FChecked.begin(), FChecked.end(), checked);
+        Q_EMIT dataChanged(index(0, 0), index(rowCount({}) - 1, 0), {Qt::CheckStateRole});
     }
 
-    QWidget& Window() { return FTree; }
+private:
+    QXStringVector FKeys = Keys();
+    QXPropertyVector FRecords;
+    std::vector<std::size_t> FOrder;
+    std::vector<bool> FChecked;
+};
+
+class BaselineList {
+public:
+    BaselineList()
+    {
+        FView.setUniformRowHeights(true);
+        FView.setRootIsDecorated(false);
+        FView.setModel(&FModel);
+        FView.resize(WINDOW_SIZE);
+        FView.show();
+    }
+
+    void Clear() { FModel.Clear(); }
+    void Fill(const QXPropertyVector& records) { FModel.Fill(records); }
+    void Sort(int column) { FModel.Sort(column % COLUMN_COUNT); }
+    void CheckAll(bool checked) { FModel.CheckAll(checked); }
+    QWidget& Window() { return FView; }
 
 private:
-    QTreeWidget FTree;
-    QXPropertyVector FRecords;
+    BareModel FModel;
+    QTreeView FView;
 };
 
 void Repaint(QWidget& window)

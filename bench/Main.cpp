@@ -16,7 +16,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && !run.counters.empty()) {
+                for (const auto& [work, counter] : run.counters) {
+                    FStalls[work] = counter.value;
+                }
+            } else if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const std::string& name = run.run_name.function_name;
                 Pair& pair = FPairs[name.substr(0, name.find('/'))];
                 (name.ends_with("/product") ? pair.Product : pair.Baseline) +=
@@ -33,6 +37,13 @@ public:
                 std::printf("%-16s %.2f\n", work.c_str(), pair.Product / pair.Baseline);
             }
         }
+        if (!FStalls.empty()) {
+            std::printf("\nLongest stall of the event loop, in ms, at 50,000 payments:");
+            for (const auto& [work, milliseconds] : FStalls) {
+                std::printf(" %s %.0f", work.c_str(), milliseconds);
+            }
+            std::printf("\n");
+        }
     }
 
 private:
@@ -42,6 +53,7 @@ private:
     };
 
     std::map<std::string, Pair> FPairs;
+    std::map<std::string, double> FStalls;
 };
 
 } // namespace

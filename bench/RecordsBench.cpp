@@ -6,6 +6,11 @@
 #include <iconv.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
 namespace qx {
 namespace {
 
@@ -31,8 +36,6 @@ QXIniPlus Reply()
 void ReplyXmlProduct(benchmark::State& state)
 {
     const QXString xml = IniPlusToXml(Reply());
-    // The first large allocation pays for tidying up after the writer's document; the baseline's is in iconv_open.
-    benchmark::DoNotOptimize(std::string(1 << 16, ' '));
     for (auto _ : state) {
         QXIniPlus reply;
         if (!XmlToIniPlus(xml, reply)) {
@@ -41,29 +44,96 @@ void ReplyXmlProduct(benchmark::State& state)
     }
 }
 
-// One iconv pass and one SAX pass with empty handlers.
+// The same records from one iconv pass and one SAX pass, each key and value back in GBK through iconv unless it is
+// ASCII.
+class BareReplyReader {
+public:
+    BareReplyReader() : FToUtf8(iconv_open("UTF-8", "CP936")), FToGbk(iconv_open("CP936", "UTF-8")) {}
+    ~BareReplyReader()
+    {
+        iconv_close(FToUtf8);
+        iconv_close(FToGbk);
+    }
+    BareReplyReader(const BareReplyReader&) = delete;
+    BareReplyReader& operator=(const BareReplyReader&) = delete;
+
+    using Records = std::map<std::string, std::vector<std::map<std::string, std::string>>>;
+
+    bool Read(std::string& gbk, Records& records)
+    {
+        std::string utf8(gbk.size() * 3 / 2, '\0');
+        char* in = gbk.data();
+        char* out = utf8.data();
+        std::size_t inLeft = gbk.size();
+        std::size_t outLeft = utf8.size();
+        iconv(FToUtf8, &in, &inLeft, &out, &outLeft);
+        FRecords = &records;
+        xmlSAXHandler handler{};
+        handler.initialized = XML_SAX2_MAGIC;
+        handler.startElementNs = StartElement;
+        handler.endElementNs = [](void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
+            --static_cast<BareReplyReader*>(self)->FDepth;
+        };
+        return xmlSAXUserParseMemory(&handler, this, utf8.data(), static_cast<int>(out - utf8.data())) == 0;
+    }
+
+private:
+    static void StartElement(void* context, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                             int count, int, const xmlChar** attributes)
+    {
+        auto& self = *static_cast<BareReplyReader*>(context);
+        switch (++self.FDepth) {
+        case 2:
+            self.FSection = &(*self.FRecords)[self.ToGbk(attributes[3], attributes[4])];
+            break;
+        case 3:
+            self.FSection->emplace_back();
+            break;
+        case 4:
+            if (count == 2) {
+                self.FSection->back().insert_or_assign(self.ToGbk(attributes[3], attributes[4]),
+                                                       self.ToGbk(attributes[8], attributes[9]));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::string ToGbk(const xmlChar* begin, const xmlChar* end)
+    {
+        std::string text(reinterpret_cast<const char*>(begin), reinterpret_cast<const char*>(end));
+        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            return text;
+        }
+        std::string gbk(text.size(), '\0');
+        char* in = text.data();
+        char* out = gbk.data();
+        std::size_t inLeft = text.size();
+        std::size_t outLeft = gbk.size();
+        iconv(FToGbk, &in, &inLeft, &out, &outLeft);
+        gbk.resize(out - gbk.data());
+        return gbk;
+    }
+
+    iconv_t FToUtf8;
+    iconv_t FToGbk;
+    Records* FRecords = nullptr;
+    std::vector<std::map<std::string, std::string>>* FSection = nullptr;
+    int FDepth = 0;
+};
+
 void ReplyXmlBaseline(benchmark::State& state)
 {
     QXString xml = IniPlusToXml(Reply());
     xml.erase(0, xml.find("?>") + 2);
-    xmlSAXHandler handler{};
-    handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
-                                const xmlChar**) {};
-    handler.endElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*) {};
-    iconv_t converter = iconv_open("UTF-8", "CP936");
+    BareReplyReader reader;
     for (auto _ : state) {
-        std::string utf8(xml.size() * 3 / 2, '\0');
-        char* in = xml.data();
-        char* out = utf8.data();
-        std::size_t inLeft = xml.size();
-        std::size_t outLeft = utf8.size();
-        iconv(converter, &in, &inLeft, &out, &outLeft);
-        if (xmlSAXUserParseMemory(&handler, nullptr, utf8.data(), static_cast<int>(out - utf8.data())) != 0) {
+        BareReplyReader::Records records;
+        if (!reader.Read(xml, records) || records.begin()->second.size() != RECORD_COUNT) {
             state.SkipWithError("malformed");
         }
     }
-    iconv_close(converter);
 }
 
 void RecordTextProduct(benchmark::State& state)
@@ -76,16 +146,57 @@ void RecordTextProduct(benchmark::State& state)
     }
 }
 
-// The same maps, built from keys and values that are already apart.
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The same maps from the same text: lines, items cut at " ;", keys and values cut at "=" and trimmed, and the markers
+// of line breaks put back.
 void RecordTextBaseline(benchmark::State& state)
 {
-    const QXIniPlus reply = Reply();
+    const std::string text = Reply().ToString();
     for (auto _ : state) {
-        std::vector<std::map<std::string, std::string>> maps;
-        for (const QXProperty& record : reply.begin()->second) {
-            maps.emplace_back(record.begin(), record.end());
+        std::map<std::string, std::vector<std::map<std::string, std::string>>> sections;
+        std::vector<std::map<std::string, std::string>>* records = nullptr;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line(text.data() + start, end - start);
+            start = end + 1;
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            if (line.starts_with('[')) {
+                records = &sections[std::string(line.substr(1, line.find(']') - 1))];
+                continue;
+            }
+            if (records == nullptr || line.empty()) {
+                continue;
+            }
+            auto& record = records->emplace_back();
+            for (std::size_t from = 0; from <= line.size();) {
+                const std::size_t to = std::min(line.find(" ;", from), line.size());
+                const std::string_view item = line.substr(from, to - from);
+                from = to + 2;
+                const std::size_t equals = item.find('=');
+                if (equals == std::string_view::npos) {
+                    continue;
+                }
+                std::string value(Trimmed(item.substr(equals + 1)));
+                for (const auto& [marker, lineBreak] : {std::pair{"<+Rx7Ytsc/>", "\r\n"}, {"<+Nx7Ytsc/>", "\n"}}) {
+                    for (std::size_t at = value.find(marker); at != std::string::npos; at = value.find(marker, at)) {
+                        value.replace(at, std::strlen(marker), lineBreak);
+                    }
+                }
+                record.insert_or_assign(record.end(), std::string(Trimmed(item.substr(0, equals))), std::move(value));
+            }
         }
-        benchmark::DoNotOptimize(maps);
+        if (sections.size() != 1 || sections.begin()->second.size() != RECORD_COUNT ||
+            sections.begin()->second.back().size() != KEY_COUNT) {
+            state.SkipWithError("misread");
+        }
     }
 }
 

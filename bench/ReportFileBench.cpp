@@ -6,14 +6,21 @@
 #include "standin/backend/report/Samples.h"
 #include "standin/host/Host.h"
 #include "types/QXStringVector2D.h"
+#include "types/xml/RecordSetXml.h"
 
 #include "BareWorkbook.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
+#include <span>
 
 namespace qx {
 namespace {
@@ -36,38 +43,107 @@ public:
 
     ReportFile Build(ReportFormat format)
     {
-        ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}),
-                               "20240506", UUIDGenerate::Generate()},
-                              FRecordIds);
+        ReportBuilder builder(
+            {DataType::LargePayments, ReportOrigin::Automatic, FConfig, "20240506", UUIDGenerate::Generate()},
+            FRecordIds);
         return std::get<ReportFile>(format == ReportFormat::Package ? builder.WritePackage(FRows)
                                                                     : builder.WriteSheet(FRows, [](ExportProblem) {}));
     }
+
+    const QXPropertyVector& Rows() const { return FRows; }
+    const QXProperty& Config() const { return FConfig; }
 
 private:
     QTemporaryDir FHome;
     standin::Host FHost{FHome.path().toStdString(), standin::SIMPLIFIED_CHINESE};
     QXPropertyVector FRows;
+    QXProperty FConfig = standin::SampleConfiguration({});
     QXStringVector FRecordIds;
 };
 
-// The cells of the sheet in UTF-8: the two head rows, and the values of the package's records.
-QXStringVector2D SheetCells(const QXString& packageText)
+// What the product's rules make of a row's value, written out plainly.
+std::string BareValue(const ReportColumn& column, const QXProperty& row, const QXProperty& config,
+                      const std::string& recordId)
 {
-    QXStringVector2D cells = {{}, {}};
-    for (const ReportColumn& column : ReportColumns(DataType::LargePayments)) {
-        cells[0].emplace_back(column.Name);
-        cells[1].emplace_back(AnsiToUtf8(column.Title));
+    switch (column.Source) {
+    case ValueSource::Nothing:
+        return {};
+    case ValueSource::RecordId:
+        return recordId;
+    case ValueSource::Config:
+    case ValueSource::Row:
+        break;
     }
-    const std::string text = AnsiToUtf8(packageText);
-    for (const QXString& line : StrSplit(text.substr(text.find("<Record>")), "\r\n")) {
-        const std::size_t valueStart = line.find('>') + 1;
-        if (line == "<Record>") {
-            cells.emplace_back();
-        } else if (valueStart < line.size()) {
-            cells.back().emplace_back(line.substr(valueStart, line.rfind('<') - valueStart));
+    const auto found = (column.Source == ValueSource::Config ? config : row).find(column.Key);
+    std::string value = found == config.end() || found == row.end() ? std::string() : std::string(found->second);
+    if (column.Rule == ValueRule::WholeUnits) {
+        value = value.substr(0, value.find('.'));
+    } else if (column.Rule == ValueRule::Trimmed) {
+        value.erase(0, value.find_first_not_of(' '));
+        value.erase(value.find_last_not_of(' ') + 1);
+    }
+    return value;
+}
+
+// A random identifier in the form that the package uses.
+std::string BareIdentifier()
+{
+    char digits[33];
+    std::snprintf(digits, sizeof digits, "%016llx%016llx",
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()),
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    return digits;
+}
+
+// The package's text in GBK, built by appending to one string.
+std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& config)
+{
+    const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
+    const std::string stem = "C001_0001_1000_20240506_101010_";
+    std::string text;
+    text.reserve(rows.size() * 900);
+    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n<BBH>1000</BBH>\r\n<SJBH>" +
+            stem + BareIdentifier() + "</SJBH>\r\n<SJLX>0001</SJLX>\r\n<JLS>" + std::to_string(rows.size()) +
+            "</JLS>\r\n<FSSJ>20240506101010</FSSJ>\r\n</PackageHead>\r\n<Records>\r\n";
+    for (const QXProperty& row : rows) {
+        const std::string recordId = stem + BareIdentifier();
+        text += "<Record>\r\n";
+        for (const ReportColumn& column : columns) {
+            text.append("<").append(column.Name).append(">");
+            for (const char c : BareValue(column, row, config, recordId)) {
+                text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+            }
+            text.append("</").append(column.Name).append(">\r\n");
         }
+        text += "</Record>\r\n";
     }
-    return cells;
+    text += "</Records>\r\n</Package>";
+    return text;
+}
+
+std::string BareUtf8(iconv_t converter, std::string text)
+{
+    std::string utf8(text.size() * 3 / 2 + 4, '\0');
+    char* in = text.data();
+    char* out = utf8.data();
+    std::size_t inLeft = text.size();
+    std::size_t outLeft = utf8.size();
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    utf8.resize(out - utf8.data());
+    return utf8;
+}
+
+// Written to a temporary file that is synced and then takes the file's place, as a safe save does.
+bool WriteDurably(const std::string& path, std::string_view bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) {
+        return false;
+    }
+    const bool written = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool synced = fsync(file) == 0;
+    return close(file) == 0 && written && synced && rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 void Product(benchmark::State& state, ReportFormat format)
@@ -78,36 +154,130 @@ void Product(benchmark::State& state, ReportFormat format)
     }
 }
 
-// One iconv pass over the finished text, and one write.
+// The same text from the same rows, converted by one iconv pass and written as durably.
 void PackageFileBaseline(benchmark::State& state)
 {
     BusyDay day;
-    const ReportFile file = day.Build(ReportFormat::Package);
-    QXString text = file.Records[0].GetValue("FILCOT");
+    const std::string path = NativePath(day.Build(ReportFormat::Package).Path + ".bare").string();
     iconv_t converter = iconv_open("UTF-8", "CP936");
     for (auto _ : state) {
-        std::string utf8(text.size() * 3 / 2, '\0');
-        char* in = text.data();
-        char* out = utf8.data();
-        std::size_t inLeft = text.size();
-        std::size_t outLeft = utf8.size();
-        iconv(converter, &in, &inLeft, &out, &outLeft);
-        if (!std::ofstream(NativePath(file.Path), std::ios::binary).write(utf8.data(), out - utf8.data())) {
+        std::string text = BarePackageText(day.Rows(), day.Config());
+        if (!WriteDurably(path, BareUtf8(converter, text))) {
             state.SkipWithError("not written");
         }
+        benchmark::DoNotOptimize(text);
     }
     iconv_close(converter);
 }
 
+// The same cells from the same rows, each converted by iconv, into libxlsxwriter; the file read back, and the package
+// text that the sheet's record carries.
 void SheetFileBaseline(benchmark::State& state)
 {
     BusyDay day;
-    const ReportFile file = day.Build(ReportFormat::Package);
-    const QXStringVector2D cells = SheetCells(file.Records[0].GetValue("FILCOT"));
+    const std::string path = NativePath(day.Build(ReportFormat::Package).Path + ".xlsx").string();
+    const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
+    iconv_t converter = iconv_open("UTF-8", "CP936");
     for (auto _ : state) {
-        if (!WriteBareWorkbook(NativePath(file.Path + ".xlsx"), cells)) {
+        QXStringVector2D cells = {{}, {}};
+        for (const ReportColumn& column : columns) {
+            cells[0].emplace_back(column.Name);
+            cells[1].emplace_back(BareUtf8(converter, column.Title));
+        }
+        for (const QXProperty& row : day.Rows()) {
+            const std::string recordId = BareIdentifier();
+            QXStringVector& line = cells.emplace_back();
+            for (const ReportColumn& column : columns) {
+                line.emplace_back(BareUtf8(converter, BareValue(column, row, day.Config(), recordId)));
+            }
+        }
+        std::string text = BarePackageText(day.Rows(), day.Config());
+        if (!WriteBareWorkbook(path, cells)) {
             state.SkipWithError("not written");
         }
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(text);
+    }
+    iconv_close(converter);
+}
+
+// The request that stores a day's package and sheet, each record with the whole package text.
+QXPropertyVector FileRecords(BusyDay& day)
+{
+    QXPropertyVector records = day.Build(ReportFormat::Package).Records;
+    records.Append(day.Build(ReportFormat::Sheet).Records);
+    return records;
+}
+
+void RequestXmlProduct(benchmark::State& state)
+{
+    BusyDay day;
+    const QXPropertyVector records = FileRecords(day);
+    const SectionView request[] = {{"JRFILEUPX", &records}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SectionsToXml(request));
+    }
+}
+
+// Each key and value escaped and appended to one string, without a look at the characters.
+void RequestXmlBaseline(benchmark::State& state)
+{
+    BusyDay day;
+    const QXPropertyVector records = FileRecords(day);
+    const auto appendEscaped = [](std::string& text, std::string_view value) {
+        for (const char c : value) {
+            switch (c) {
+            case '&':
+                text += "&amp;";
+                break;
+            case '<':
+                text += "&lt;";
+                break;
+            case '>':
+                text += "&gt;";
+                break;
+            case '"':
+                text += "&quot;";
+                break;
+            case '\t':
+                text += "&#9;";
+                break;
+            case '\n':
+                text += "&#10;";
+                break;
+            case '\r':
+                text += "&#13;";
+                break;
+            default:
+                text += c;
+            }
+        }
+    };
+    for (auto _ : state) {
+        std::size_t size = 0;
+        for (const QXProperty& record : records) {
+            for (const auto& [key, value] : record) {
+                size += key.size() + value.size() * 5 / 4 + 40;
+            }
+        }
+        std::string text;
+        text.reserve(size);
+        text += R"(<?xml version="1.0" encoding="ISO-8859-1"?><elXmlIniPlus><Section SectionName="JRFILEUPX">)";
+        for (const QXProperty& record : records) {
+            text += "<elXmlProperty>";
+            for (const auto& [key, value] : record) {
+                text += R"(<Attribute key=")";
+                appendEscaped(text, key);
+                text += R"(" value=")";
+                appendEscaped(text, value);
+                text += R"("/>)";
+            }
+            text += "</elXmlProperty>";
+        }
+        text += "</Section></elXmlIniPlus>";
+        benchmark::DoNotOptimize(text);
     }
 }
 
@@ -121,6 +291,8 @@ BENCHMARK_CAPTURE(Product, sheet, ReportFormat::Sheet)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace qx

@@ -4,12 +4,19 @@
 #include "platform/system/Identifiers.h"
 #include "types/QXString.h"
 
+#include <string>
+
 namespace qx {
 
 class UUIDGenerate {
 public:
-    // 32 hexadecimal digits in lower case.
-    static QXString Generate() { return StrReplace(CreateUuid(), "-", ""); }
+    // 32 hexadecimal digits in lower case: a random UUID without its dashes.
+    static QXString Generate()
+    {
+        QXString digits = CreateUuid();
+        std::erase(digits, '-');
+        return digits;
+    }
 };
 
 } // namespace qx

@@ -3,6 +3,7 @@
 #include "host/comm/Protocol.h"
 #include "platform/system/Exception.h"
 #include "standin/backend/Refusal.h"
+#include "standin/backend/RequestReader.h"
 #include "standin/backend/report/ReportFunctions.h"
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
@@ -58,11 +59,11 @@ std::optional<std::string> BackEnd::Exchange(std::string_view function, std::str
         return std::nullopt;
     }
     try {
-        QXIniPlus parsed;
-        if (!XmlToIniPlus(request, parsed, CODE_PAGE_GBK)) {
+        const std::optional<QXIniPlus> parsed = ReadRequest(request);
+        if (!parsed) {
             throw Refusal{"SYS0001", "请求报文格式错误"_gbk};
         }
-        return Serve(function, parsed, request);
+        return Serve(function, *parsed, request);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal);
     } catch (const TException& error) {

@@ -74,6 +74,40 @@ QXPropertyVector Database::Query(std::string_view statement, Parameters paramete
     return rows;
 }
 
+void Database::InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
+                              std::string_view text)
+{
+    constexpr int PIECE_SIZE = 1 << 20;
+    std::string piece(PIECE_SIZE, '\0');
+    const auto forEachPiece = [&](const auto& use) {
+        AnsiToUtf8Pieces pieces(text, CODE_PAGE_GBK);
+        for (int length = pieces.Read(piece.data(), PIECE_SIZE); length > 0;
+             length = pieces.Read(piece.data(), PIECE_SIZE)) {
+            use(length);
+        }
+    };
+    sqlite3_int64 size = 0;
+    forEachPiece([&size](int length) { size += length; });
+
+    std::vector<std::string> texts;
+    for (const std::string_view parameter : parameters) {
+        texts.push_back(AnsiToUtf8(parameter, CODE_PAGE_GBK));
+    }
+    texts.push_back(std::to_string(size));
+    Check(sqlite3_step(Prepare(statement, texts)) == SQLITE_DONE);
+
+    sqlite3_blob* blob = nullptr;
+    const int opened = sqlite3_blob_open(FConnection.get(), "main", table, column,
+                                         sqlite3_last_insert_rowid(FConnection.get()), 1, &blob);
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> closing(blob, sqlite3_blob_close);
+    Check(opened == SQLITE_OK);
+    int offset = 0;
+    forEachPiece([&](int length) {
+        Check(sqlite3_blob_write(blob, piece.data(), length, offset) == SQLITE_OK);
+        offset += length;
+    });
+}
+
 void Database::Transact(const std::function<void()>& work)
 {
     Execute("BEGIN IMMEDIATE");

@@ -28,6 +28,11 @@ public:
     // Returns the number of rows changed.
     int Execute(std::string_view statement, Parameters parameters = {});
 
+    // Runs an INSERT whose last value is "zeroblob(?)", for a text too long to be copied whole: it goes into that
+    // column of the new row, as UTF-8, a piece at a time.
+    void InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
+                        std::string_view text);
+
     // One record a row, keyed by column name. NULL reads as the empty text.
     QXPropertyVector Query(std::string_view statement, Parameters parameters = {});
 

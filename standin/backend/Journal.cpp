@@ -39,12 +39,13 @@ Journal::Journal(Database& database) : FDatabase(database)
     FDatabase.Execute("DELETE FROM journal WHERE id <= (SELECT max(id) FROM journal) - ?", {IntToString(KEPT_ENTRIES)});
 }
 
-// A request can hold whole reports, so it is written anew only when it has something to hide.
+// A request can hold whole reports, so it is written anew only when it has something to hide, and goes into the
+// database in pieces.
 void Journal::Append(std::string_view function, const QXIniPlus& request, std::string_view xml)
 {
     const QXString masked = HasSecrets(request) ? IniPlusToXml(Masked(request), CODE_PAGE_GBK) : QXString();
-    FDatabase.Execute("INSERT INTO journal (function, request) VALUES (?, ?)",
-                      {function, masked.empty() ? xml : std::string_view(masked)});
+    FDatabase.InsertLongText("INSERT INTO journal (function, request) VALUES (?, zeroblob(?))", {function}, "journal",
+                             "request", masked.empty() ? xml : std::string_view(masked));
 }
 
 std::vector<JournalEntry> Journal::Entries() const

@@ -6,6 +6,10 @@
 #include "host/abi/Truth.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 // An entry point that has to exist although nothing calls it.
@@ -28,19 +32,53 @@ inline std::string_view Counted(const char* text, int length)
     return {text, static_cast<std::size_t>(std::max(length, 0))};
 }
 
-// Gives the caller an unterminated copy, which comes back through TakeBack.
+// The texts that callers hold, by the address that each was given.
+class HandedOut {
+public:
+    static HandedOut& Texts()
+    {
+        static HandedOut texts;
+        return texts;
+    }
+
+    const char* Keep(std::string text)
+    {
+        auto kept = std::make_unique<std::string>(std::move(text));
+        const char* address = kept->data();
+        const std::scoped_lock lock(FMutex);
+        FTexts.emplace(address, std::move(kept));
+        return address;
+    }
+
+    void Forget(const char* address)
+    {
+        const std::scoped_lock lock(FMutex);
+        FTexts.erase(address);
+    }
+
+private:
+    std::mutex FMutex;
+    std::map<const char*, std::unique_ptr<std::string>> FTexts;
+};
+
+// Gives the caller the text itself, without a terminator that counts; it comes back through TakeBack. A reply can
+// hold whole reports, so a text that is handed over is not copied.
+inline void HandOut(std::string text, char** buffer, int* length = nullptr)
+{
+    if (length != nullptr) {
+        *length = static_cast<int>(text.size());
+    }
+    *buffer = const_cast<char*>(HandedOut::Texts().Keep(std::move(text)));
+}
+
 inline void HandOut(std::string_view bytes, char** buffer, int* length = nullptr)
 {
-    *buffer = new char[bytes.size()];
-    std::ranges::copy(bytes, *buffer);
-    if (length != nullptr) {
-        *length = static_cast<int>(bytes.size());
-    }
+    HandOut(std::string(bytes), buffer, length);
 }
 
 inline void TakeBack(const char* buffer)
 {
-    delete[] buffer;
+    HandedOut::Texts().Forget(buffer);
 }
 
 // Leaves the reason in the caller's zeroed buffer.

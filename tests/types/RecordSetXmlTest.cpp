@@ -1,8 +1,10 @@
 #include "types/xml/RecordSetXml.h"
 
 #include "support/ScopedCodePage.h"
+#include "types/MessageParameters.h"
 #include "types/TException.h"
 #include "types/xml/QXWideString.h"
+#include "types/xml/XmlOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,102 @@ std::string Write(const QXIniPlus& set)
         return IniPlusToXml(set);
     } catch (const TException& error) {
         return error.Message;
+    }
+}
+
+// The record set as the DOM helpers write it, through Unicode: what the direct writer must give byte for byte.
+class DocumentWriter {
+public:
+    QXString Write(const QXIniPlus& recordSet)
+    {
+        InitCom();
+        CreateXmlDocument(FDocument);
+        XmlNode root = Element(u"elXmlIniPlus");
+        for (const auto& [name, records] : recordSet) {
+            XmlNode section;
+            CreateXmlElementWithAttribute(FDocument, QXBSTRWrapper(u"Section"), FNoNamespace, section,
+                                          QXBSTRWrapper(u"SectionName"), QXVariant(name));
+            int number = 0;
+            for (const QXProperty& record : records) {
+                AppendXmlChild(section, RecordElement(record, ++number));
+            }
+            AppendXmlChild(root, std::move(section));
+        }
+        AppendXmlChild(FDocument, std::move(root));
+        return GetXmlText(FDocument);
+    }
+
+private:
+    XmlNode Element(const char16_t* name)
+    {
+        XmlNode element;
+        CreateXmlElement(FDocument, QXVariant(static_cast<std::int32_t>(XmlNodeType::Element)), QXBSTRWrapper(name),
+                         FNoNamespace, element);
+        return element;
+    }
+
+    XmlNode RecordElement(const QXProperty& record, int number)
+    {
+        XmlNode element = Element(u"elXmlProperty");
+        for (const auto& [key, value] : record) {
+            XmlNode entry = Element(u"Attribute");
+            if (SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"key"), QXVariant(key)) != 0 ||
+                SetXmlAttribute(FDocument, entry, QXBSTRWrapper(u"value"), QXVariant(value)) != 0) {
+                throw TException(WithParameters("BLXPP10", {IntToString(number), key}));
+            }
+            AppendXmlChild(element, std::move(entry));
+        }
+        return element;
+    }
+
+    XmlDocument FDocument;
+    const QXBSTRWrapper FNoNamespace{u""};
+};
+
+template <typename Writing>
+std::string TextOrFailure(Writing writing)
+{
+    try {
+        return writing();
+    } catch (const TException& error) {
+        return error.Message;
+    }
+}
+
+TEST(RecordSetXml, WritesWhatTheDocumentWriterWrites)
+{
+    // Trail bytes that are letters or a backslash; an escape next to a character; a byte that is a character alone in
+    // one code page and a stray lead byte in the other; bytes that XML cannot hold; text behind a zero byte.
+    const std::string values[] = {
+        "",
+        "plain",
+        "&<>\"' &amp; \t\r\n\r\n",
+        "\x81\x5C\x81\x41\xB1\x61\x95\x5C",
+        "\xA5\x5C\xA4\x40\xB3\x5C\xA6\x41\xA4\x61",
+        "<\xA5\x5C>&\x81\x5C\"",
+        "\xA1\xC3\xA1\xC5",
+        "\x80",
+        "a\x80<b",
+        "half\xD6",
+        "\x01",
+        "a\x1F",
+        "\x7F",
+        std::string("cut\0\x01<", 6),
+    };
+    for (const int codePage : {CODE_PAGE_GBK, CODE_PAGE_BIG5}) {
+        const ScopedCodePage scoped(codePage);
+        for (const std::string& value : values) {
+            const QXIniPlus sets[] = {
+                {{"S", {QXProperty{{"K", value}, {"L", "1"}}, QXProperty()}}, {"T", {}}},
+                {{"S", {QXProperty{{value, "v"}}}}},
+                {{value, {QXProperty{{"K", "v"}}}}},
+            };
+            for (const QXIniPlus& set : sets) {
+                EXPECT_EQ(TextOrFailure([&] { return IniPlusToXml(set); }),
+                          TextOrFailure([&] { return DocumentWriter().Write(set); }))
+                    << codePage << ' ' << testing::PrintToString(value);
+            }
+        }
     }
 }
 
@@ -77,6 +175,7 @@ TEST(RecordSetXml, ReadsByDepth)
         {"<!DOCTYPE a><a/>", "malformed"},
         {"<a><b n='S'>", "malformed"},
         {"<a>\xD6</a>", "malformed"},
+        {"<a><b n='\x80\xD6\xD0'/></a>", "[\x80\xD6\xD0]\r\n"},
         {"", "malformed"},
     };
     for (const auto& [xml, outcome] : cases) {

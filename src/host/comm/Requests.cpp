@@ -5,23 +5,42 @@
 #include "host/comm/TQXCom.h"
 #include "platform/ui/desktop/Cursor.h"
 
-namespace qx {
+#include <vector>
 
-bool SendRequestEx(const QXString& functionCode, QXIniPlus request, QXIniPlus& reply,
-                   const QXString& continuationSection, bool keepPartial, bool rethrow)
+namespace qx {
+namespace {
+
+QXIniPlus RecordSetOf(std::span<const SectionView> sections)
+{
+    QXIniPlus recordSet;
+    for (const auto& [name, records] : sections) {
+        recordSet.SetSection(QXString(name), *records);
+    }
+    return recordSet;
+}
+
+bool Send(const QXString& functionCode, std::span<const SectionView> sections, QXIniPlus& reply,
+          const QXString& continuationSection, bool keepPartial, bool rethrow)
 {
     try {
         const HourGlass hourGlass;
         reply.clear();
+        std::optional<QXIniPlus> continued;
+        std::vector<SectionView> continuedSections;
         while (true) {
-            QXIniPlus part = QXCom().CommString(functionCode, request);
+            QXIniPlus part = QXCom().CommSections(functionCode, sections);
             QXProperty continuation;
             part.GetProperty(continuation, continuationSection);
             reply.Merge(std::move(part));
             if (continuation.empty()) {
                 return true;
             }
-            request.SetProperty(continuationSection, std::move(continuation));
+            if (!continued) {
+                continued = RecordSetOf(sections);
+            }
+            continued->SetProperty(continuationSection, std::move(continuation));
+            continuedSections = SectionViews(*continued);
+            sections = continuedSections;
         }
     } catch (const TException& error) {
         if (rethrow) {
@@ -32,10 +51,23 @@ bool SendRequestEx(const QXString& functionCode, QXIniPlus request, QXIniPlus& r
     }
 }
 
+} // namespace
+
+bool SendRequestEx(const QXString& functionCode, const QXIniPlus& request, QXIniPlus& reply,
+                   const QXString& continuationSection, bool keepPartial, bool rethrow)
+{
+    return Send(functionCode, SectionViews(request), reply, continuationSection, keepPartial, rethrow);
+}
+
 bool SendRequest(const QXString& functionCode, const QXIniPlus& request)
 {
+    return SendSections(functionCode, SectionViews(request));
+}
+
+bool SendSections(const QXString& functionCode, std::span<const SectionView> sections)
+{
     QXIniPlus reply;
-    return SendRequestEx(functionCode, request, reply);
+    return Send(functionCode, sections, reply, CONTINUATION_SECTION, false, false);
 }
 
 } // namespace qx

@@ -9,6 +9,9 @@
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qx {
 namespace {
 
@@ -43,6 +46,11 @@ TException ServerError(const QXProperty& outcome)
     return TException(QXStringVector{SERVER_ERROR_MARK, code, message, detail}.Join(LINE_BREAK));
 }
 
+TException ReservedSectionError()
+{
+    return TException(TDLLWrapper::GetMappedString("SYCOMREQX是系统Section段，不允许业务程序使用。"_gbk));
+}
+
 } // namespace
 
 TQXCom::TQXCom(ModuleHandle library, QXString appName) : FLibrary(library), FAppName(std::move(appName))
@@ -52,80 +60,104 @@ TQXCom::TQXCom(ModuleHandle library, QXString appName) : FLibrary(library), FApp
     }
 }
 
+// The identity section goes into the text, not into the request, which therefore stays as the caller has it.
 template <typename Send>
-QXIniPlus TQXCom::Exchange(const QXString& functionCode, QXIniPlus request, Conversion conversion, Send send) const
+QXIniPlus TQXCom::Exchange(std::span<const SectionView> sections, Conversion conversion, Send send) const
 {
-    ProcessReqPkg(request);
-    QXString requestText = IniPlusToXml(request);
+    const auto isIdentity = [](const SectionView& section) { return section.Name == IDENTITY_SECTION; };
+    if (std::any_of(sections.begin(), sections.end(), isIdentity)) {
+        throw ReservedSectionError();
+    }
+    const QXPropertyVector identity{Identity()};
+    std::vector<SectionView> withIdentity(sections.begin(), sections.end());
+    const auto place = std::find_if(withIdentity.begin(), withIdentity.end(), [](const SectionView& section) {
+        return section.Name > std::string_view(IDENTITY_SECTION);
+    });
+    withIdentity.insert(place, {IDENTITY_SECTION, &identity});
+
+    QXString requestText = SectionsToXml(withIdentity);
     const bool convert = conversion == Conversion::ForBig5 && TDLLWrapper::GetCurrentCharset() == CHARSET_BIG5;
     if (convert) {
         requestText = TDLLWrapper::Big52GB(requestText);
     }
     auto reply = NewBuffer(FLibrary);
     send(requestText.c_str(), &reply.Data, &reply.Length);
-    return ProcessResult(functionCode, requestText,
-                         convert ? TDLLWrapper::GB2Big5(reply.Bytes()) : QXString(reply.Bytes()));
+    requestText = QXString(); // a long request need not wait for its reply to be read
+    return convert ? ReadReply(TDLLWrapper::GB2Big5(reply.Bytes())) : ReadReply(reply.Bytes());
 }
 
-QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, QXIniPlus request, int number,
-                                Conversion conversion) const
+QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, std::span<const SectionView> sections,
+                                int number, Conversion conversion) const
 {
-    return Exchange(functionCode, std::move(request), conversion, [&](const char* xml, char** reply, int* length) {
+    return Exchange(sections, conversion, [&](const char* xml, char** reply, int* length) {
         Call<comm::Request>(FLibrary, ordinal, functionCode.c_str(), xml, number, reply, length);
     });
 }
 
 QXIniPlus TQXCom::CommString(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::REQUEST, functionCode, std::move(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::REQUEST, functionCode, SectionViews(request), number, Conversion::ForBig5);
+}
+
+QXIniPlus TQXCom::CommSections(const QXString& functionCode, std::span<const SectionView> sections, int number) const
+{
+    return PlainExchange(comm::REQUEST, functionCode, sections, number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGIN, functionCode, std::move(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::LOGIN, functionCode, SectionViews(request), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommCertLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::CERT_LOGIN, functionCode, std::move(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::CERT_LOGIN, functionCode, SectionViews(request), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogoff(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGOFF, functionCode, std::move(request), number, Conversion::None);
+    return PlainExchange(comm::LOGOFF, functionCode, SectionViews(request), number, Conversion::None);
 }
 
 QXIniPlus TQXCom::CommCertLoginNew(const QXString& first, const QXString& second, const QXString& functionCode,
                                    QXIniPlus request, int number) const
 {
-    return Exchange(functionCode, std::move(request), Conversion::ForBig5,
-                    [&](const char* xml, char** reply, int* length) {
-                        Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number,
-                                                 first.c_str(), second.c_str(), ByteCount(second), reply, length);
-                    });
+    return Exchange(SectionViews(request), Conversion::ForBig5, [&](const char* xml, char** reply, int* length) {
+        Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number, first.c_str(),
+                                 second.c_str(), ByteCount(second), reply, length);
+    });
 }
 
 QXIniPlus TQXCom::CommCheckUser(const QXString& first, const QXString& second, const QXString& functionCode,
                                 QXIniPlus request, int number) const
 {
-    return Exchange(functionCode, std::move(request), Conversion::None,
-                    [&](const char* xml, char** reply, int* length) {
-                        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(),
-                                              ByteCount(second), functionCode.c_str(), xml, number, reply, length);
-                    });
+    return Exchange(SectionViews(request), Conversion::None, [&](const char* xml, char** reply, int* length) {
+        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(), ByteCount(second),
+                              functionCode.c_str(), xml, number, reply, length);
+    });
 }
 
 void TQXCom::ProcessReqPkg(QXIniPlus& request) const
 {
     if (request.HasSection(IDENTITY_SECTION)) {
-        throw TException(TDLLWrapper::GetMappedString("SYCOMREQX是系统Section段，不允许业务程序使用。"_gbk));
+        throw ReservedSectionError();
     }
-    request.SetProperty(IDENTITY_SECTION, {{"APPNAM", FAppName},
-                                           {"GRPIDT", GetSysProperty(property::VERSION_ID)},
-                                           {"CLTVER", GetSysProperty(property::VERSION)}});
+    request.SetProperty(IDENTITY_SECTION, Identity());
+}
+
+QXProperty TQXCom::Identity() const
+{
+    return {{"APPNAM", FAppName},
+            {"GRPIDT", GetSysProperty(property::VERSION_ID)},
+            {"CLTVER", GetSysProperty(property::VERSION)}};
 }
 
 QXIniPlus TQXCom::ProcessResult(const QXString&, const QXString&, const QXString& replyText) const
+{
+    return ReadReply(replyText);
+}
+
+QXIniPlus TQXCom::ReadReply(std::string_view replyText) const
 {
     QXIniPlus reply;
     if (!XmlToIniPlus(replyText, reply)) {

@@ -6,6 +6,7 @@
 #include "platform/system/Library.h"
 #include "types/Export.h"
 #include "types/QXIniPlus.h"
+#include "types/xml/RecordSetXml.h"
 
 namespace qx {
 
@@ -18,6 +19,9 @@ public:
     virtual ~TQXCom() = default;
 
     QXIniPlus CommString(const QXString& functionCode, QXIniPlus request, int number = DEFAULT_NUMBER) const;
+    // The same for sections that stay where they are, as SectionsToXml takes them: no record is copied.
+    QXIniPlus CommSections(const QXString& functionCode, std::span<const SectionView> sections,
+                           int number = DEFAULT_NUMBER) const;
     QXIniPlus CommLogin(const QXString& functionCode, QXIniPlus request, int number = DEFAULT_NUMBER) const;
     QXIniPlus CommCertLogin(const QXString& functionCode, QXIniPlus request, int number = DEFAULT_NUMBER) const;
     QXIniPlus CommCertLoginNew(const QXString& first, const QXString& second, const QXString& functionCode,
@@ -49,9 +53,11 @@ private:
     enum class Conversion { None, ForBig5 };
 
     template <typename Send>
-    QXIniPlus Exchange(const QXString& functionCode, QXIniPlus request, Conversion conversion, Send send) const;
-    QXIniPlus PlainExchange(int ordinal, const QXString& functionCode, QXIniPlus request, int number,
-                            Conversion conversion) const;
+    QXIniPlus Exchange(std::span<const SectionView> sections, Conversion conversion, Send send) const;
+    QXIniPlus PlainExchange(int ordinal, const QXString& functionCode, std::span<const SectionView> sections,
+                            int number, Conversion conversion) const;
+    QXProperty Identity() const;
+    QXIniPlus ReadReply(std::string_view replyText) const;
 
     ModuleHandle FLibrary;
     QXString FAppName;

@@ -112,93 +112,93 @@ std::optional<Output> Convert(std::basic_string_view<Char> text, int from, int t
     return output;
 }
 
-// What iconv has answered for single characters of a double-byte code page. Replies and reports pass through UTF-16
-// whole and again value by value, and looking a character up is several times as fast as converting it.
-class CharacterCache {
-public:
-    static CharacterCache& OfThisThread(int codePage)
-    {
-        thread_local std::map<int, CharacterCache> caches;
-        return caches.try_emplace(codePage, codePage).first->second;
+// Both give nothing for a text that holds anything but ASCII and valid double-byte characters.
+std::optional<std::u16string> DecodeByTable(std::string_view text, CharacterTable& table)
+{
+    std::u16string units(text.size(), u'\0');
+    char16_t* out = units.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsAscii(text[i])) {
+            *out++ = static_cast<char16_t>(text[i]);
+        } else if (const char16_t unit = ++i < text.size() ? table.UnitOf({text[i - 1], text[i]}) : u'\0'; unit != 0) {
+            *out++ = unit;
+        } else {
+            return std::nullopt;
+        }
     }
+    units.resize(out - units.data());
+    return units;
+}
 
-    explicit CharacterCache(int codePage) : FCodePage(codePage) {}
+std::optional<std::string> EncodeByTable(std::u16string_view units, CharacterTable& table)
+{
+    const std::size_t wideCount = std::ranges::count_if(units, [](char16_t unit) { return unit >= 0x80; });
+    std::string text(units.size() + wideCount, '\0');
+    char* out = text.data();
+    for (const char16_t unit : units) {
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (const CharacterTable::BytePair bytes = table.BytesOf(unit); bytes != CharacterTable::NO_BYTES) {
+            out = std::ranges::copy(bytes, out).out;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
 
-    // Both give nothing for a text that holds anything but ASCII and valid double-byte characters.
-    std::optional<std::u16string> Decode(std::string_view text)
-    {
-        std::u16string units(text.size(), u'\0');
-        char16_t* out = units.data();
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (IsAscii(text[i])) {
-                *out++ = static_cast<char16_t>(text[i]);
-            } else if (const char16_t unit = ++i < text.size() ? UnitOf({text[i - 1], text[i]}) : u'\0'; unit != 0) {
-                *out++ = unit;
-            } else {
+// Nothing for a text that holds anything but ASCII and valid UTF-8 of characters that the table knows.
+std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTable& table)
+{
+    std::string text(utf8.size(), '\0');
+    char* out = text.data();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            *out++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xE0 ? 3 : 2;
+        if (lead < 0xC2 || lead >= 0xF0 || i + length > utf8.size()) {
+            return std::nullopt;
+        }
+        char32_t unit = lead & (length == 3 ? 0x0F : 0x1F);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
                 return std::nullopt;
             }
+            unit = unit << 6 | (next & 0x3F);
         }
-        units.resize(out - units.data());
-        return units;
-    }
-
-    std::optional<std::string> Encode(std::u16string_view units)
-    {
-        const std::size_t wideCount = std::ranges::count_if(units, [](char16_t unit) { return unit >= 0x80; });
-        std::string text(units.size() + wideCount, '\0');
-        char* out = text.data();
-        for (const char16_t unit : units) {
-            if (unit < 0x80) {
-                *out++ = static_cast<char>(unit);
-            } else if (const BytePair bytes = BytesOf(unit); bytes != NO_BYTES) {
-                out = std::ranges::copy(bytes, out).out;
-            } else {
-                return std::nullopt;
-            }
+        const CharacterTable::BytePair bytes = unit >= 0x80 && (unit < 0xD800 || unit > 0xDFFF)
+                                                   ? table.BytesOf(static_cast<char16_t>(unit))
+                                                   : CharacterTable::NO_BYTES;
+        if (bytes == CharacterTable::NO_BYTES) {
+            return std::nullopt;
         }
-        return text;
+        out = std::ranges::copy(bytes, out).out;
+        i += length;
     }
+    text.resize(out - text.data());
+    return text;
+}
 
-private:
-    using BytePair = std::array<char, 2>;
-    static constexpr BytePair NO_BYTES{};
-
-    char16_t UnitOf(BytePair bytes)
-    {
-        char16_t& unit = FUnits[std::bit_cast<std::uint16_t>(bytes)];
-        if (unit == 0) {
-            const auto units = Convert<std::u16string>(std::string_view(bytes.data(), bytes.size()), FCodePage,
-                                                       CODE_PAGE_UTF16, OnBadInput::Fail);
-            unit = units && units->size() == 1 ? units->front() : u'\0';
-        }
-        return unit;
-    }
-
-    BytePair BytesOf(char16_t unit)
-    {
-        BytePair& bytes = FBytes[unit];
-        if (bytes == NO_BYTES) {
-            const auto text =
-                Convert<std::string>(std::u16string_view(&unit, 1), CODE_PAGE_UTF16, FCodePage, OnBadInput::Fail);
-            bytes = text && text->size() == 2 ? BytePair{text->front(), text->back()} : NO_BYTES;
-        }
-        return bytes;
-    }
-
-    int FCodePage;
-    std::vector<char16_t> FUnits = std::vector<char16_t>(0x10000); // zero until known
-    std::vector<BytePair> FBytes = std::vector<BytePair>(0x10000);
-};
+std::optional<std::string> FromUtf8(std::string_view text, int codePage, OnBadInput onBadInput)
+{
+    std::optional<std::string> ansi = EncodeUtf8ByTable(text, CharacterTable::OfThisThread(codePage));
+    return ansi ? std::move(ansi) : Convert<std::string>(text, CODE_PAGE_UTF8, codePage, onBadInput);
+}
 
 std::optional<std::u16string> ToUtf16(std::string_view text, int codePage, OnBadInput onBadInput)
 {
-    std::optional<std::u16string> units = CharacterCache::OfThisThread(codePage).Decode(text);
+    std::optional<std::u16string> units = DecodeByTable(text, CharacterTable::OfThisThread(codePage));
     return units ? std::move(units) : Convert<std::u16string>(text, codePage, CODE_PAGE_UTF16, onBadInput);
 }
 
 std::optional<std::string> FromUtf16(std::u16string_view units, int codePage, OnBadInput onBadInput)
 {
-    std::optional<std::string> text = CharacterCache::OfThisThread(codePage).Encode(units);
+    std::optional<std::string> text = EncodeByTable(units, CharacterTable::OfThisThread(codePage));
     return text ? std::move(text) : Convert<std::string>(units, CODE_PAGE_UTF16, codePage, onBadInput);
 }
 
@@ -211,7 +211,89 @@ std::string EncodeLiteral(std::string_view text, int codePage)
     return std::move(*bytes);
 }
 
+// Appends one BMP character as UTF-8.
+char* PutUtf8(char16_t unit, char* out)
+{
+    if (unit < 0x80) {
+        *out++ = static_cast<char>(unit);
+    } else if (unit < 0x800) {
+        *out++ = static_cast<char>(0xC0 | unit >> 6);
+        *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | unit >> 12);
+        *out++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+    }
+    return out;
+}
+
 } // namespace
+
+CharacterTable& CharacterTable::OfThisThread(int codePage)
+{
+    thread_local std::map<int, CharacterTable> tables;
+    return tables.try_emplace(codePage, codePage).first->second;
+}
+
+char16_t CharacterTable::UnitOf(BytePair bytes)
+{
+    char16_t& unit = FUnits[std::bit_cast<std::uint16_t>(bytes)];
+    if (unit == 0) {
+        const auto units = Convert<std::u16string>(std::string_view(bytes.data(), bytes.size()), FCodePage,
+                                                   CODE_PAGE_UTF16, OnBadInput::Fail);
+        unit = units && units->size() == 1 ? units->front() : u'\0';
+    }
+    return unit;
+}
+
+CharacterTable::BytePair CharacterTable::BytesOf(char16_t unit)
+{
+    BytePair& bytes = FBytes[unit];
+    if (bytes == NO_BYTES) {
+        const auto text =
+            Convert<std::string>(std::u16string_view(&unit, 1), CODE_PAGE_UTF16, FCodePage, OnBadInput::Fail);
+        bytes = text && text->size() == 2 ? BytePair{text->front(), text->back()} : NO_BYTES;
+    }
+    return bytes;
+}
+
+AnsiToUtf8Pieces::AnsiToUtf8Pieces(std::string_view text, int codePage)
+    : FRest(text), FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage))
+{
+}
+
+int AnsiToUtf8Pieces::Read(char* buffer, int size)
+{
+    char* out = buffer;
+    // A character takes at most four bytes, or six for two that iconv converts at once.
+    char* const last = buffer + size - 6;
+    while (!FFailed && !FRest.empty() && out < last) {
+        const char byte = FRest.front();
+        if (IsAscii(byte)) {
+            *out++ = byte;
+            FRest.remove_prefix(1);
+        } else if (const char16_t unit = FRest.size() > 1 ? FTable.UnitOf({byte, FRest[1]}) : u'\0'; unit != 0) {
+            out = PutUtf8(unit, out);
+            FRest.remove_prefix(2);
+        } else {
+            FFailed = !ConvertOne(out);
+        }
+    }
+    return FFailed && out == buffer ? -1 : static_cast<int>(out - buffer);
+}
+
+// What the table does not know, such as a single byte above ASCII, iconv may still convert.
+bool AnsiToUtf8Pieces::ConvertOne(char*& out)
+{
+    iconv_t descriptor = DescriptorOfThisThread(FCodePage, CODE_PAGE_UTF8);
+    char* in = const_cast<char*>(FRest.data());
+    std::size_t inLeft = std::min<std::size_t>(FRest.size(), 2);
+    std::size_t outLeft = 6;
+    iconv(descriptor, &in, &inLeft, &out, &outLeft);
+    const std::size_t taken = in - FRest.data();
+    FRest.remove_prefix(taken);
+    return taken > 0;
+}
 
 int AnsiCodePage()
 {
@@ -231,7 +313,7 @@ std::string AnsiToUtf8(std::string_view text, int codePage)
 
 std::string Utf8ToAnsi(std::string_view text, int codePage)
 {
-    return *Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Substitute);
+    return *FromUtf8(text, codePage, OnBadInput::Substitute);
 }
 
 std::u16string AnsiToUtf16(std::string_view text, int codePage)
@@ -246,7 +328,7 @@ std::string Utf16ToAnsi(std::u16string_view text, int codePage)
 
 std::optional<std::string> TryUtf8ToAnsi(std::string_view text, int codePage)
 {
-    return Convert<std::string>(text, CODE_PAGE_UTF8, codePage, OnBadInput::Fail);
+    return FromUtf8(text, codePage, OnBadInput::Fail);
 }
 
 std::optional<std::u16string> TryAnsiToUtf16(std::string_view text, int codePage)

@@ -1,6 +1,8 @@
 #include "platform/system/XmlReader.h"
 
-#include <QStringEncoder>
+#include "platform/system/CodePage.h"
+
+#include <QChar>
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -26,24 +28,11 @@ bool IsAtEndOfTag(void* parser)
     return next[0] == '>' || (next[0] == '/' && next[1] == '>');
 }
 
-// Hands the parser its input piece by piece, so that a long text is never held a second time as UTF-8.
-class Utf8Source {
-public:
-    explicit Utf8Source(std::u16string_view text) : FRest(text) {}
-
-    static int Read(void* source, char* buffer, int size) noexcept
-    {
-        Utf8Source& self = *static_cast<Utf8Source*>(source);
-        // A unit takes up to three bytes; one more is for a surrogate pair that the last piece cut in half.
-        const std::u16string_view piece = self.FRest.substr(0, (size - 1) / 3);
-        self.FRest.remove_prefix(piece.size());
-        return static_cast<int>(self.FEncoder.appendToBuffer(buffer, piece) - buffer);
-    }
-
-private:
-    std::u16string_view FRest;
-    QStringEncoder FEncoder{QStringEncoder::Utf8};
-};
+// Hands the parser its input piece by piece, so that a long text is never held whole as Unicode.
+int ReadPiece(void* source, char* buffer, int size) noexcept
+{
+    return static_cast<AnsiToUtf8Pieces*>(source)->Read(buffer, size);
+}
 
 // A buffer for decoded names and values. libxml2 delivers only valid UTF-8, mostly a few bytes at a time, for which
 // a checking decoder would cost more than the parse itself.
@@ -95,7 +84,7 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    bool Parse(std::u16string_view text)
+    bool Parse(std::string_view text, int codePage)
     {
         const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(),
                                                                                   xmlFreeParserCtxt);
@@ -104,13 +93,13 @@ public:
         }
         *parser->sax = Callbacks();
         parser->_private = this;
-        Utf8Source source(text);
-        xmlFreeDoc(xmlCtxtReadIO(parser.get(), Utf8Source::Read, nullptr, &source, nullptr, "UTF-8", PARSE_OPTIONS));
+        AnsiToUtf8Pieces source(text, codePage);
+        xmlFreeDoc(xmlCtxtReadIO(parser.get(), ReadPiece, nullptr, &source, nullptr, "UTF-8", PARSE_OPTIONS));
         if (FThrown) {
             std::rethrow_exception(FThrown);
         }
-        const bool wellFormed = parser->wellFormed != 0 && parser->nsWellFormed != 0;
-        return !FRefused && wellFormed && FHandler->endDocument() == SaxResult::Ok;
+        return !FRefused && !source.Failed() && parser->wellFormed != 0 && parser->nsWellFormed != 0 &&
+               FHandler->endDocument() == SaxResult::Ok;
     }
 
 private:
@@ -167,12 +156,13 @@ private:
     SaxResult StartElement(const xmlChar* name, std::size_t count, const xmlChar** fields)
     {
         FAttributes.resize(count);
-        FAttributeTexts.resize(std::max(FAttributeTexts.size(), count));
+        FAttributeNames.resize(std::max(FAttributeNames.size(), count));
         for (std::size_t i = 0; i < count; ++i, fields += FieldCount) {
-            AttributeTexts& texts = FAttributeTexts[i];
-            FAttributes[i] = {fields[Prefix] != nullptr ? texts.Prefix.Decode(fields[Prefix]) : std::u16string_view(),
-                              texts.LocalName.Decode(fields[LocalName]),
-                              texts.Value.Decode({fields[ValueBegin], fields[ValueEnd]})};
+            const auto* value = reinterpret_cast<const char*>(fields[ValueBegin]);
+            AttributeNames& names = FAttributeNames[i];
+            FAttributes[i] = {fields[Prefix] != nullptr ? names.Prefix.Decode(fields[Prefix]) : std::u16string_view(),
+                              names.LocalName.Decode(fields[LocalName]),
+                              {value, static_cast<std::size_t>(fields[ValueEnd] - fields[ValueBegin])}};
         }
         return FHandler->startElement(FName.Decode(name), FAttributes);
     }
@@ -184,20 +174,19 @@ private:
     // Kept between events, so that a long text is read without an allocation for each name and value.
     DecodedText FName;
     DecodedText FText;
-    struct AttributeTexts {
+    struct AttributeNames {
         DecodedText Prefix;
         DecodedText LocalName;
-        DecodedText Value;
     };
-    std::vector<AttributeTexts> FAttributeTexts;
+    std::vector<AttributeNames> FAttributeNames;
     std::vector<SaxAttribute> FAttributes;
 };
 
 } // namespace
 
-bool ParseXml(std::u16string_view text, ISAXContentHandler* handler)
+bool ParseXml(std::string_view text, int codePage, ISAXContentHandler* handler)
 {
-    return Reader(handler).Parse(text);
+    return Reader(handler).Parse(text, codePage);
 }
 
 } // namespace qx

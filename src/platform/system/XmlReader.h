@@ -16,7 +16,7 @@ enum class SaxInterface { Unknown, ContentHandler, ErrorHandler };
 struct SaxAttribute {
     std::u16string_view Prefix;
     std::u16string_view LocalName;
-    std::u16string_view Value;
+    std::string_view Value; // UTF-8, as the parser has it, since one value can hold a whole report
 };
 
 struct SaxLocator {
@@ -49,9 +49,9 @@ protected:
     virtual ~ISAXContentHandler() = default;
 };
 
-// False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares. The encoding that the
-// text declares is ignored. The handler is referenced for the length of the parse, and what it throws ends the parse
-// and reaches the caller.
-bool ParseXml(std::u16string_view text, ISAXContentHandler* handler);
+// False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares, and for text that the code page does not convert. The text is
+// converted piece by piece as the parser asks, and the encoding that it declares is ignored. The handler is
+// referenced for the length of the parse, and what it throws ends the parse and reaches the caller.
+bool ParseXml(std::string_view text, int codePage, ISAXContentHandler* handler);
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #include "report/core/ReportBuilder.h"
 
+#include "common/Translation.h"
 #include "host/UUIDGenerate.h"
 #include "platform/system/Ascii.h"
 #include "platform/system/CodePage.h"
@@ -7,6 +8,7 @@
 #include "platform/system/Utf8File.h"
 #include "report/core/CutAtDot.h"
 #include "report/core/Directories.h"
+#include "report/core/ExcelWriteTable.h"
 #include "report/core/ReportKeys.h"
 #include "types/QXStringBuffer.h"
 #include "types/TException.h"
@@ -62,25 +64,10 @@ private:
     std::string FEnd;
 };
 
-// The key of a column in the records that are exported.
-QXString SheetKey(const ReportColumn& column)
-{
-    return StrUpper(column.Name);
-}
-
 // The authority reads Chinese titles, whatever language the user has chosen.
 QXString SheetTitle(const ReportColumn& column)
 {
     return AnsiCodePage() == CODE_PAGE_BIG5 ? GetMappedText(column.Title) : column.Title;
-}
-
-QXString FieldMapping(DataType type)
-{
-    QXStringVector items;
-    for (const ReportColumn& column : ReportColumns(type)) {
-        items.emplace_back(SheetKey(column).append("|").append(column.Name));
-    }
-    return items.Join(",");
 }
 
 QXString WithHyphens(const QXString& date)
@@ -200,20 +187,24 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
     return text.ToString();
 }
 
-QXPropertyVector ReportBuilder::SheetTable(const QXPropertyVector& rows) const
+// The columns' names, their titles, and a row for each row, as a mapped export of the same would have them.
+QXStringVector2D ReportBuilder::SheetTable(const QXPropertyVector& rows) const
 {
     const std::span<const ReportColumn> columns = ReportColumns(FSubject.Type);
-    QXPropertyVector table;
-    table.reserve(rows.size() + 1);
-    QXProperty& titles = table.emplace_back();
+    QXStringVector2D table;
+    table.reserve(rows.size() + 2);
+    QXStringVector& names = table.emplace_back();
+    QXStringVector& titles = table.emplace_back();
     for (const ReportColumn& column : columns) {
-        titles.SetValue(SheetKey(column), SheetTitle(column));
+        names.push_back(TranslateText(column.Name));
+        titles.push_back(SheetTitle(column));
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QXString recordId = i < FRecordIds.size() ? FRecordIds[i] : UUIDGenerate::Generate();
-        QXProperty& record = table.emplace_back();
+        QXStringVector& cells = table.emplace_back();
+        cells.reserve(columns.size());
         for (const ReportColumn& column : columns) {
-            record.SetValue(SheetKey(column), Value(column, rows[i], recordId));
+            cells.push_back(Value(column, rows[i], recordId));
         }
     }
     return table;
@@ -223,8 +214,12 @@ bool ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
                            const ExportProblemHandler& onProblem) const
 {
     try {
-        return ExportMappedFile(SheetTable(rows), {{FIELD_MAPPINGS_PARAM, FieldMapping(FSubject.Type)}}, path,
-                                onProblem);
+        QXStringVector2D table = SheetTable(rows);
+        if (FileExists(path) && !RemoveFile(path)) {
+            onProblem(ExportProblem::OldFileStays);
+        }
+        ExcelWriteTable(path, table, {});
+        return true;
     } catch (const TException&) {
         return false;
     } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include "report/core/KnownName.h"
 #include "report/core/MappedExport.h"
 #include "report/core/ReportType.h"
+#include "types/QXStringVector2D.h"
 
 #include <optional>
 #include <variant>
@@ -52,7 +53,7 @@ public:
 private:
     QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
     QXString PackageText(const QXPropertyVector& rows);
-    QXPropertyVector SheetTable(const QXPropertyVector& rows) const;
+    QXStringVector2D SheetTable(const QXPropertyVector& rows) const;
     bool Export(const QXPropertyVector& rows, const QXString& path, const ExportProblemHandler& onProblem) const;
     QXProperty PackageRecord(const QXPropertyVector& rows, QXString text) const;
     void Identify(QXProperty& record, const char* fileType, const QXString& fileName) const;

@@ -20,10 +20,9 @@ bool StoreFileRecords(QXPropertyVector fileRecords)
     if (fileRecords.empty()) {
         return true;
     }
-    QXIniPlus request;
-    request.SetSection("JRFILEUPX", std::move(fileRecords));
-    QXIniPlus reply;
-    return SendRequestEx("JRFILEUP", std::move(request), reply);
+    // The records stay where they are, since each holds a whole package.
+    const SectionView request[] = {{"JRFILEUPX", &fileRecords}};
+    return SendSections("JRFILEUP", request);
 }
 
 QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)

@@ -1,7 +1,9 @@
 #include "report/manual/TJRXFileManageFrm.h"
 
+#include "common/CodeToName.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "host/comm/Requests.h"
 #include "platform/ui/model/Application.h"
 #include "report/core/ReportKeys.h"
 #include "report/dialogs/ListQuery.h"
@@ -9,6 +11,8 @@
 
 namespace qx {
 namespace {
+
+constexpr std::string_view QUERYING = "YQMRA01";
 
 ListQuery FileQuery()
 {
@@ -48,8 +52,8 @@ void TJRXFileManageFrm::LayOutFilters()
     AddDateEdit(*FPanel, {"edDataDate", {385, 50, 105, 0}, u"数据所属日期:", 98, file_key::DATA_DATE});
     FStateFilter = AddCodeBox(*FPanel, {"cbUpType", {635, 50, 121, 0}, u"上报类型：", 70, file_key::UPLOAD_STATE});
     FStateFilter->SetShowType(stShowValue);
-    TQXBitBtn* query = AddGlyphButton(*FPanel, "btnQuery", {832, 48, 90, 24}, u"查询[&Q]", GlyphKind::Search);
-    query->OnClick = [this] { btnQueryClick(); };
+    FQueryButton = AddGlyphButton(*FPanel, "btnQuery", {832, 48, 90, 24}, u"查询[&Q]", GlyphKind::Search);
+    FQueryButton->OnClick = [this] { btnQueryClick(); };
 }
 
 void TJRXFileManageFrm::LayOutResults()
@@ -59,7 +63,8 @@ void TJRXFileManageFrm::LayOutResults()
     FResultList->SetCheckboxes(true);
     FileQuery().SetUp(*FResultList);
 
-    Add<TButton>("Button1", FPanel, {722, 512, 90, 24}, u"查询报文")->OnClick = [this] { Button1Click(); };
+    FViewButton = Add<TButton>("Button1", FPanel, {722, 512, 90, 24}, u"查询报文");
+    FViewButton->OnClick = [this] { Button1Click(); };
     TQXBitBtn* exit = AddGlyphButton(*FPanel, "btnExit", {832, 512, 90, 24}, u"退出[&X]", GlyphKind::Cancel);
     exit->OnClick = [this] { btnExitClick(); };
 }
@@ -69,7 +74,6 @@ void TJRXFileManageFrm::Construct()
     QueryForm::Construct();
     FillFromParameter(*FFileTypeFilter, "SCFILTYP");
     FillFromParameter(*FStateFilter, "SCUPLFLG");
-    doQuery();
 }
 
 void TJRXFileManageFrm::btnQueryClick()
@@ -81,10 +85,54 @@ void TJRXFileManageFrm::btnQueryClick()
 
 void TJRXFileManageFrm::doQuery()
 {
-    FResultList->Clear();
-    if (!FileQuery().Run(*this, FilledFields(*FPanel), *FResultList)) {
-        ShowErrorMessage(GetMappedText("查询失败"_gbk));
+    if (FQuerying) {
+        return;
     }
+    FResultList->Clear();
+    const ListQuery query = FileQuery();
+    QXIniPlus request;
+    request.SetProperty(query.RequestSection, FilledFields(*FPanel));
+    SetQuerying(true);
+    SetStatusText(QUERYING);
+    FQueried = false;
+    RunThread(WM_TASKDONE,
+              [this, function = query.Function, request = std::move(request)](TProcessThread&) {
+                  FQueried = SendRequestEx(function, request, FReply);
+              },
+              {});
+}
+
+void TJRXFileManageFrm::OnThreadEnd(int /*taskId*/)
+{
+    SetQuerying(false);
+    if (!FQueried) {
+        ShowErrorMessage(GetMappedText("查询失败"_gbk));
+        return;
+    }
+    QXIniPlus reply = std::exchange(FReply, {});
+    ShowFiles(std::move(reply[FileQuery().ReplySection]));
+    SetStatusText({});
+}
+
+void TJRXFileManageFrm::ShowFiles(QXPropertyVector files)
+{
+    QXStringVector keys;
+    for (const ListQuery::Column& column : FileQuery().Columns) {
+        keys.push_back(column.Key);
+        if (!column.Parameter.empty()) {
+            TranslateCodeToName(files, column.Key, column.Key, column.Parameter);
+        }
+    }
+    if (!files.empty()) {
+        FResultList->Add(files, keys.Join(KEY_SEPARATOR));
+    }
+}
+
+void TJRXFileManageFrm::SetQuerying(bool querying)
+{
+    FQuerying = querying;
+    FQueryButton->SetEnabled(!querying);
+    FViewButton->SetEnabled(!querying);
 }
 
 void TJRXFileManageFrm::Button1Click()

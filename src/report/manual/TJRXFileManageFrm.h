@@ -14,21 +14,34 @@ public:
     explicit TJRXFileManageFrm(TComponent* owner);
 
 protected:
-    // Runs the first query, before the window is shown.
     void Construct() override;
+
+    // Starts the first query once the window is shown.
+    void InitForm() override { doQuery(); }
+    void OnThreadEnd(int taskId) override;
 
 private:
     void LayOutFilters();
     void LayOutResults();
 
     void btnQueryClick();
+    // Queries on a worker, since the records hold whole packages; the window answers meanwhile.
     void doQuery();
+    void ShowFiles(QXPropertyVector files);
+    void SetQuerying(bool querying);
     void Button1Click();
 
     TQXPanel* FPanel = nullptr;
     TQXLabeledComboBox* FFileTypeFilter = nullptr;
     TQXLabeledComboBox* FStateFilter = nullptr;
     TQXListView* FResultList = nullptr;
+    TQXBitBtn* FQueryButton = nullptr;
+    TButton* FViewButton = nullptr;
+
+    bool FQuerying = false;
+    // Written by the query's task, read once it has ended.
+    bool FQueried = false;
+    QXIniPlus FReply;
 };
 
 } // namespace qx

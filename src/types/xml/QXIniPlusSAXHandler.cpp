@@ -61,7 +61,7 @@ void QXIniPlusSAXHandler::StartSection(std::span<const SaxAttribute> attributes)
     if (attributes.size() != 1) {
         throw TException("Section name error");
     }
-    FSectionName = Utf16ToAnsi(attributes[0].Value, FCodePage);
+    FSectionName = Utf8ToAnsi(attributes[0].Value, FCodePage);
     FSectionHasEntries = false;
     FRecordIndex = -1;
 }
@@ -73,8 +73,8 @@ void QXIniPlusSAXHandler::ReadEntry(std::span<const SaxAttribute> attributes)
     }
     const bool keyFirst = attributes[0].Prefix.empty() && attributes[0].LocalName == u"key";
     const std::size_t key = keyFirst ? 0 : 1;
-    FRecord.insert_or_assign(FRecord.end(), Utf16ToAnsi(attributes[key].Value, FCodePage),
-                             Utf16ToAnsi(attributes[1 - key].Value, FCodePage));
+    FRecord.insert_or_assign(FRecord.end(), Utf8ToAnsi(attributes[key].Value, FCodePage),
+                             Utf8ToAnsi(attributes[1 - key].Value, FCodePage));
     FSectionHasEntries = true;
 }
 

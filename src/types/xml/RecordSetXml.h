@@ -4,13 +4,31 @@
 #include "platform/system/CodePage.h"
 #include "types/QXIniPlus.h"
 
+#include <span>
+#include <vector>
+
 namespace qx {
 
-// Throws TException with a "BLXPP" code, also for a name, key or value that is no valid ANSI text.
+// A section that is written where it stands, so that a request of long records needs no copy of them.
+struct SectionView {
+    std::string_view Name;
+    const QXPropertyVector* Records;
+};
+
+// The sections of the set, in its order.
+std::vector<SectionView> SectionViews(const QXIniPlus& recordSet);
+
+// Throws TException with a "BLXPP" code, also for a name, key or value that is no valid ANSI text or holds a
+// character that XML cannot. The text is written straight from the ANSI bytes, as the DOM helpers of XmlOperations.h
+// would write it through Unicode.
 QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage = AnsiCodePage());
 
+// The same for sections in ascending bytewise order of their names, each name once.
+QXString SectionsToXml(std::span<const SectionView> sections, int codePage = AnsiCodePage());
+
 // False for an empty, unconvertible or malformed text; well-formed XML of another structure throws TException. Once
-// the parse has begun, the target holds what was read up to the failure.
+// the parse has begun, the target holds what was read up to the failure. The text is converted piece by piece as the
+// parser reads it.
 bool XmlToIniPlus(std::string_view xml, QXIniPlus& target, int codePage = AnsiCodePage());
 
 } // namespace qx

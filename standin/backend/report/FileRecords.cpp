@@ -20,11 +20,13 @@ void StoreFileRecord(Database& data, const QXProperty& record)
     const bool automatic = record.ValueView("AUTOUP") == "Y";
     const std::string user = automatic ? "系统自动"_gbk : "财务经办"_gbk;
 
-    data.Execute("REPLACE INTO file_records VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                 {RequiredText(record, "UNQKEY"), RequiredCode(record, DATA_TYPE), RequiredDataDate(record),
-                  RequiredCode(record, FILE_TYPE), RequiredCode(record, UPLOAD_FLAG), record.ValueView("COMCOD"),
-                  record.ValueView("DTACOP"), record.ValueView("FILNAM"), record.ValueView("UPLTIM"),
-                  automatic ? "Y" : "N", user, record.ValueView("FILCOT")});
+    // The package text goes in by pieces, since it is a whole report.
+    data.InsertLongText("REPLACE INTO file_records VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, zeroblob(?))",
+                        {RequiredText(record, "UNQKEY"), RequiredCode(record, DATA_TYPE), RequiredDataDate(record),
+                         RequiredCode(record, FILE_TYPE), RequiredCode(record, UPLOAD_FLAG), record.ValueView("COMCOD"),
+                         record.ValueView("DTACOP"), record.ValueView("FILNAM"), record.ValueView("UPLTIM"),
+                         automatic ? "Y" : "N", user},
+                        "file_records", "FILCOT", record.ValueView("FILCOT"));
 }
 
 QXPropertyVector FileRecords(Database& data, const QXProperty& filter)

@@ -53,11 +53,11 @@ int Ordinal2()
 abi::Truth Ordinal3(const char* functionCode, const char* xml, int /*number*/, char** reply, int* length, char* error)
 {
     const std::shared_lock lock(lineMutex);
-    const std::optional<std::string> answer = line == nullptr ? std::nullopt : line->Exchange(functionCode, xml);
+    std::optional<std::string> answer = line == nullptr ? std::nullopt : line->Exchange(functionCode, xml);
     if (!answer) {
         return NoConnection(error);
     }
-    HandOut(*answer, reply, length);
+    HandOut(std::move(*answer), reply, length);
     return YES;
 }
 

@@ -17,7 +17,9 @@ TEST(Requests, GatherEveryPageAndHandEachContinuationBack)
     StandInHost host;
     host.Bank().SetPageSize(2);
     QXIniPlus reply{{"Earlier", {}}};
-    ASSERT_TRUE(SendRequestEx(FUNCTION, {}, reply));
+    const QXIniPlus request{{"SYTESTDTX", {QXProperty("A=1")}}};
+    ASSERT_TRUE(SendRequestEx(FUNCTION, request, reply));
+    EXPECT_EQ(request, (QXIniPlus{{"SYTESTDTX", {QXProperty("A=1")}}}));
     EXPECT_THAT(reply.GetSectionNames(), ElementsAre("SYCOMRETZ", "SYCONTRSY", "SYTESTDTZ"));
     EXPECT_EQ(reply.GetPropertyCount("SYCOMRETZ"), 3);
     EXPECT_EQ(reply.GetPropertyCount("SYTESTDTZ"), 5);
@@ -25,6 +27,7 @@ TEST(Requests, GatherEveryPageAndHandEachContinuationBack)
     QXPropertyVector handedBack;
     for (const standin::JournalEntry& entry : host.Bank().Requests()) {
         std::ranges::copy(entry.Request.Records(CONTINUATION_SECTION), std::back_inserter(handedBack));
+        EXPECT_EQ(entry.Request.Records("SYTESTDTX"), request.Records("SYTESTDTX"));
     }
     EXPECT_EQ(handedBack.size(), 2U);
     EXPECT_EQ(handedBack, reply.Records(CONTINUATION_SECTION));

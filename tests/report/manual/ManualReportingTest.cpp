@@ -99,6 +99,7 @@ TEST_P(ManualReporting, LargePaymentsGoOutAsListedAndWithoutTheExcludedOne)
     EXPECT_EQ(TextOf(form, "StatusBar"), "");
 
     TForm& files = Rig.Windows.Open(PluginWindow::Files);
+    WaitUntil([&] { return Find<TControl>(files, "btnQuery").Enabled(); });
     const std::vector<std::string> names = ColumnOf(files, "lvResult", 5);
     ASSERT_THAT(names, SizeIs(3));
     Screenshot(files);
@@ -132,6 +133,7 @@ TEST_P(ManualReporting, DailyTotalsGoOutInBothFormats)
     EXPECT_THAT(Column(Rig.Data.Totals(), "UPLFLG"), ElementsAre("02"));
 
     const TForm& files = Rig.Windows.Open(PluginWindow::Files);
+    WaitUntil([&] { return Find<TControl>(files, "btnQuery").Enabled(); });
     EXPECT_THAT(ColumnOf(files, "lvResult", 5),
                 UnorderedElementsAre(EndsWith(".xml"), EndsWith(".xml"), EndsWith(".xlsx")));
     EXPECT_THAT(Rig.Boxes.TakeTexts(), IsEmpty());

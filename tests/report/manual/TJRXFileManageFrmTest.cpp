@@ -12,6 +12,13 @@ using testing::SizeIs;
 
 constexpr char FILES[] = "lvResult";
 
+// The query runs as a task, and the window is ready again when its button is.
+const TForm& Queried(const TForm& form)
+{
+    WaitUntil([&] { return Find<TControl>(form, "btnQuery").Enabled(); });
+    return form;
+}
+
 void StoreTwoFiles(ManualWindows& rig)
 {
     rig.Data.StoreFile(
@@ -24,7 +31,7 @@ TEST(TJRXFileManageFrm, ListsEveryFileAtFirstAndThenByTheFilters)
 {
     ManualWindows rig;
     StoreTwoFiles(rig);
-    const TForm& form = rig.Windows.Open(PluginWindow::Files);
+    const TForm& form = Queried(rig.Windows.Open(PluginWindow::Files));
     EXPECT_THAT(ColumnOf(form, FILES, 6), testing::UnorderedElementsAre("XML文件", "EXCEL文件"));
 
     user::Fill(form, "edDataDate", "202405");
@@ -36,7 +43,8 @@ TEST(TJRXFileManageFrm, ListsEveryFileAtFirstAndThenByTheFilters)
     user::Choose(form, "edFileType", "EXCEL文件");
     user::Choose(form, "cbUpType", "已上报");
     EXPECT_EQ(TextOf(form, "cbUpType"), "已上报");
-    user::Click(form, "btnQuery");
+    user::Click(Queried(form), "btnQuery");
+    Queried(form);
     EXPECT_TRUE(rig.Sent("JRFILQRY", "JRFILQRYX")
                     .at(0)
                     .Matches({{"DTADAT", "2024-05-06"}, {"FILTYP", "02"}, {"UPLFLG", "02"}}));
@@ -48,12 +56,12 @@ TEST(TJRXFileManageFrm, OpensEmptyAfterAFailedQueryAndViewsOnlyOneCheckedFile)
     ManualWindows rig;
     StoreTwoFiles(rig);
     rig.Bank().Fail({"JRFILQRY"});
-    const TForm& form = rig.Windows.Open(PluginWindow::Files);
+    const TForm& form = Queried(rig.Windows.Open(PluginWindow::Files));
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), "查询失败"));
     EXPECT_THAT(CellsOf(form, FILES), IsEmpty());
 
     user::Click(form, "btnQuery");
-    user::ClickRow(form, FILES, 0);
+    user::ClickRow(Queried(form), FILES, 0);
     user::Click(form, "Button1");
     user::ClickCheckBox(form, FILES, 0);
     ClickAndWork(form, "Button1", [](TForm& viewer) { EXPECT_EQ(TextOf(viewer, "Memo1"), "\r\n"); });

@@ -1,0 +1,64 @@
+#include "standin/backend/RequestReader.h"
+
+#include "types/xml/RecordSetXml.h"
+
+#include <gtest/gtest.h>
+
+namespace qx::standin {
+namespace {
+
+std::string Read(std::string_view xml)
+{
+    const std::optional<QXIniPlus> request = ReadRequest(xml);
+    return request ? std::string(request->ToString()) : "refused";
+}
+
+TEST(RequestReader, ReadsWhatTheClientWrites)
+{
+    const QXIniPlus sets[] = {
+        {},
+        {{"S", {}}},
+        {{"S", {QXProperty(), QXProperty{{"A", ""}, {"B", "x"}}}}, {"T", {QXProperty()}}},
+        {{"中文"_gbk, {QXProperty{{"K\\", "&<>\"' &amp; \t\r\n功許\\"_gbk}, {"L", "&#10;"}}}}},
+        {{"R", {QXProperty{{"FILCOT", "<Package>\r\n<A>1 &amp; 2</A>\r\n</Package>"}}}}},
+    };
+    for (const QXIniPlus& set : sets) {
+        const QXString xml = IniPlusToXml(set, CODE_PAGE_GBK);
+        QXIniPlus expected;
+        ASSERT_TRUE(XmlToIniPlus(xml, expected, CODE_PAGE_GBK));
+        EXPECT_EQ(Read(xml), expected.ToString()) << xml;
+    }
+}
+
+TEST(RequestReader, ResolvesReferencesAndNormalisesBlanksAsXmlDoes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<elXmlIniPlus><Section SectionName='S'><elXmlProperty><Attribute value=\"&#x41;&#27700;\t\r\nb\" "
+         "key='k'/></elXmlProperty></Section></elXmlIniPlus>\n",
+         "[S]\r\nk=A\xCB\xAE  b\r\n"},
+        {"<elXmlIniPlus ><Section SectionName=\"S\"><elXmlProperty><Attribute key=\"k\" value=\"1\"/></elXmlProperty>"
+         "</Section><Section SectionName=\"S\"><elXmlProperty/></Section></elXmlIniPlus>",
+         "[S]\r\n"},
+        {"<elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus/>x", "refused"},
+        {"<!DOCTYPE a><elXmlIniPlus/>", "refused"},
+        {"<elXmlIniPlus><Section/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><SectionSectionName='S'/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><Section SectionName='S' SectionName='T'/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><Section SectionName='a<b'/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><Section SectionName='&e;'/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><Section SectionName='&#0;'/></elXmlIniPlus>", "refused"},
+        {"<elXmlIniPlus><Section SectionName='S'><elXmlProperty><Attribute key='k'/></elXmlProperty></Section>"
+         "</elXmlIniPlus>",
+         "refused"},
+        {"<elXmlIniPlus><Section SectionName='S'><elXmlProperty><Attribute key='k' value='v'></Attribute>"
+         "</elXmlProperty></Section></elXmlIniPlus>",
+         "refused"},
+    };
+    for (const auto& [xml, outcome] : cases) {
+        EXPECT_EQ(Read(xml), outcome) << xml;
+    }
+}
+
+} // namespace
+} // namespace qx::standin
