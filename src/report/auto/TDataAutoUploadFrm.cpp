@@ -2,20 +2,15 @@
 
 #include "common/Messages.h"
 #include "common/Translation.h"
-#include "host/comm/CReLoginHelper.h"
-#include "host/comm/Requests.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/desktop/UiThread.h"
 #include "platform/ui/model/Application.h"
 #include "report/core/DailyLog.h"
 #include "report/core/ReportKeys.h"
 #include "report/dialogs/TLogInfoFrm.h"
-#include "types/TException.h"
 
 namespace qx {
 namespace {
-
-constexpr std::string_view NOT_CONNECTED = "YQUPD20";
 
 constexpr int LOG_TEXT_COLUMN = 1;
 
@@ -24,19 +19,6 @@ constexpr int LOG_ROW_LIMIT = 100;
 
 constexpr std::pair<std::string_view, TColor> LOG_COLORS[] = {
     {LOG_SYSTEM, clBlack}, {LOG_MESSAGE, clBlue}, {LOG_ERROR, clRed}};
-
-// Is the module's re-login lock for as long as it lives.
-class OwnReloginLock {
-public:
-    OwnReloginLock() = default;
-    ~OwnReloginLock() { SetReloginCriticalSection(FEarlier); }
-    OwnReloginLock(const OwnReloginLock&) = delete;
-    OwnReloginLock& operator=(const OwnReloginLock&) = delete;
-
-private:
-    CriticalSection FLock;
-    CriticalSection* FEarlier = SetReloginCriticalSection(&FLock);
-};
 
 } // namespace
 
@@ -50,17 +32,7 @@ void TDataAutoUploadFrm::Construct()
 
 void TDataAutoUploadFrm::tmUploadTimer()
 {
-    if (!HasConfig() || FUpload.Config()->ValueView(config_key::AUTOMATIC) == AUTOMATIC_OFF) {
-        return;
-    }
-    const std::string time = FormatDateTime("hhnnss", Now());
-    const OwnReloginLock lock;
-    if (!CReLoginHelper().CheckConnection(true)) {
-        WriteLog(LOG_ERROR, TranslateText(NOT_CONNECTED), true);
-        return;
-    }
-    // Compared as texts, so that "0830" means 08:30:00 and an empty time means always.
-    if (CheckDayEnd() && time >= FUpload.Config()->ValueView(config_key::UPLOAD_TIME)) {
+    if (HasConfig() && FSchedule.IsDue(*FUpload.Config(), Now())) {
         RunUpload(false);
     }
 }
@@ -84,22 +56,6 @@ bool TDataAutoUploadFrm::HasConfig()
         SetStatusText("未取得上报配置，请保存配置后重新打开本窗口"_gbk);
     }
     return FUpload.Config().has_value();
-}
-
-bool TDataAutoUploadFrm::CheckDayEnd()
-{
-    QXIniPlus reply;
-    try {
-        SendRequestEx("DYENDSTA", {}, reply, CONTINUATION_SECTION, /*keepPartial=*/false, /*rethrow=*/true);
-    } catch (const TException&) {
-        return false; // the next tick asks again
-    }
-    const QXPropertyVector& states = reply.Records("DAYENDSTY");
-    if (states.empty() || states.front().ValueView("STAFLG") != "Y") {
-        WriteLog(LOG_ERROR, GetMappedText("正在进行日终或轧账！"_gbk), true);
-        return false;
-    }
-    return true;
 }
 
 // Neither the button nor the timer may start a run while one is under way, also while its boxes serve events. However

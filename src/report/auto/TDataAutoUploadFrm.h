@@ -8,6 +8,7 @@
 #include "components/list/TQXListView.h"
 #include "forms/base/TTemplateFrm.h"
 #include "report/auto/run/AutoUpload.h"
+#include "report/auto/run/RunSchedule.h"
 
 namespace qx {
 
@@ -45,9 +46,6 @@ private:
     // Says in the status line when there is none.
     bool HasConfig();
 
-    // Whether the back end has finished its day-end processing.
-    bool CheckDayEnd();
-
     void RunUpload(bool isManualRun);
     void AllowRuns(bool allow);
     void ClearStatusText() override;
@@ -60,6 +58,7 @@ private:
 
     const QXString FTaskKeys = "EXEDATE; EXETIME; EXESTS; ERRMSG; DADATE";
     AutoUpload FUpload{*this};
+    RunSchedule FSchedule{*this};
 };
 
 } // namespace qx
