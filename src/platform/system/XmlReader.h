@@ -49,9 +49,10 @@ protected:
     virtual ~ISAXContentHandler() = default;
 };
 
-// False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares, and for text that the code page does not convert. The text is
-// converted piece by piece as the parser asks, and the encoding that it declares is ignored. The handler is
-// referenced for the length of the parse, and what it throws ends the parse and reaches the caller.
+// False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares, and for text that the
+// code page does not convert. The text is converted piece by piece as the parser asks, and the encoding that it
+// declares is ignored. The handler is referenced for the length of the parse, and what it throws ends the parse and
+// reaches the caller.
 bool ParseXml(std::string_view text, int codePage, ISAXContentHandler* handler);
 
 } // namespace qx

@@ -9,6 +9,7 @@
 
 #include "platform/system/FileLock.h"
 #include "report/core/ReportBuilder.h"
+#include "report/core/ReportKeys.h"
 #include "types/QXIniPlus.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ struct Delivery {
 
 // The sections of a delivery's requests: RECORDS_SECTION holds its file records, and MARKS_SECTION the marks of its
 // rows, as the back end's flag request of its data type takes them.
-inline constexpr char RECORDS_SECTION[] = "JRFILEUPX";
+inline constexpr const char* RECORDS_SECTION = exchange::STORE_FILES.Request;
 inline constexpr char MARKS_SECTION[] = "MARKS";
 
 class DeliveryJournal {

@@ -2,15 +2,18 @@
 
 #include "host/Services.h"
 #include "host/comm/TQXCom.h"
+#include "report/core/ReportKeys.h"
 
 namespace qx {
 
 std::optional<QXProperty> LoadReportConfig()
 {
     QXIniPlus request;
-    request.SetProperty("JRXCFGQRY", {});
+    request.SetProperty(exchange::GET_CONFIG.Request, {});
     QXProperty config;
-    if (!QXCom().CommString("JRCFGGET", std::move(request)).GetProperty(config, "JRXCFGOUT")) {
+    if (!QXCom()
+             .CommString(exchange::GET_CONFIG.Code, std::move(request))
+             .GetProperty(config, exchange::GET_CONFIG.Reply)) {
         return std::nullopt;
     }
     return config;
@@ -24,8 +27,8 @@ void SaveReportConfig(QXProperty config)
         }
     }
     QXIniPlus request;
-    request.SetProperty("JRCFGINFY", std::move(config));
-    QXCom().CommString("JRCFGSET", std::move(request));
+    request.SetProperty(exchange::SET_CONFIG.Request, std::move(config));
+    QXCom().CommString(exchange::SET_CONFIG.Code, std::move(request));
 }
 
 } // namespace qx

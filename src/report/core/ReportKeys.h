@@ -1,7 +1,34 @@
-// The keys and codes of the records that the reporting exchanges with the back end (see docs/formats.md).
+// What the reporting asks of the back end: each exchange's function code and sections, and the keys and codes of the
+// records that go to and fro (see docs/formats.md).
 #pragma once
 
 namespace qx {
+
+// One exchange: its function code, the section of its request's records, and that of its reply's (none is empty).
+struct Exchange {
+    const char* Code;
+    const char* Request;
+    const char* Reply;
+};
+
+namespace exchange {
+inline constexpr Exchange DAY_END_STATE{"DYENDSTA", "", "DAYENDSTY"};
+inline constexpr Exchange GET_CONFIG{"JRCFGGET", "JRXCFGQRY", "JRXCFGOUT"};
+inline constexpr Exchange SET_CONFIG{"JRCFGSET", "JRCFGINFY", ""};
+inline constexpr Exchange SYNCHRONISE{"JRACCGET", "JRACCGETX", "JRACCGETZ"};
+inline constexpr Exchange QUERY_PAYMENTS{"JRPAYQRY", "JRPAYQRYX", "JRPAYQRYZ"};
+inline constexpr Exchange QUERY_TOTALS{"JRTOTQRY", "JRTOTQRYX", "JRTOTQRYZ"};
+inline constexpr Exchange QUERY_TRANSACTIONS{"JRREFQRY", "JRREFQRYX", "JRREFQRYZ"};
+inline constexpr Exchange FILES_HELD{"JRFEXIST", "JRFEXISTX", "JRFEXISTZ"};
+// The back end answers in the section that the records were stored with.
+inline constexpr Exchange QUERY_FILES{"JRFILQRY", "JRFILQRYX", "JRFILEUPX"};
+inline constexpr Exchange STORE_FILES{"JRFILEUP", "JRFILEUPX", ""};
+inline constexpr Exchange MARK_PAYMENTS{"JRSUPFLG", "JRSUPFLGX", ""};
+inline constexpr Exchange MARK_TOTALS{"JRTUPFLG", "JRTUPFLGX", ""};
+inline constexpr Exchange SET_PAYMENT_OPERATION{"JROPTSET", "JROPTSETX", ""};
+inline constexpr Exchange SET_TOTALS_OPERATION{"JRTOPTSE", "JRTOPSETX", ""};
+inline constexpr Exchange SET_TO_BE_REPORTED{"JRDUPSET", "JRDUPSETX", ""};
+} // namespace exchange
 
 // The reporting configuration.
 namespace config_key {

@@ -21,8 +21,8 @@ bool StoreFileRecords(QXPropertyVector fileRecords)
         return true;
     }
     // The records stay where they are, since each holds a whole package.
-    const SectionView request[] = {{"JRFILEUPX", &fileRecords}};
-    return SendSections("JRFILEUP", request);
+    const SectionView request[] = {{exchange::STORE_FILES.Request, &fileRecords}};
+    return SendSections(exchange::STORE_FILES.Code, request);
 }
 
 QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)
@@ -44,8 +44,8 @@ QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)
 bool MarkLargePaymentsReported(QXPropertyVector marks)
 {
     QXIniPlus request;
-    request.SetSection("JRSUPFLGX", std::move(marks));
-    return SendRequest("JRSUPFLG", request);
+    request.SetSection(exchange::MARK_PAYMENTS.Request, std::move(marks));
+    return SendRequest(exchange::MARK_PAYMENTS.Code, request);
 }
 
 void MarkDailyTotalsReported(QXPropertyVector marks)
@@ -54,19 +54,19 @@ void MarkDailyTotalsReported(QXPropertyVector marks)
         return;
     }
     QXIniPlus request;
-    request.SetSection("JRTUPFLGX", std::move(marks));
-    QXCom().CommString("JRTUPFLG", std::move(request));
+    request.SetSection(exchange::MARK_TOTALS.Request, std::move(marks));
+    QXCom().CommString(exchange::MARK_TOTALS.Code, std::move(request));
 }
 
 std::optional<QXPropertyVector> RecordedFiles(const QXString& dataDate)
 {
     QXIniPlus request;
-    request.SetProperty("JRFILQRYX", {{file_key::DATA_DATE, dataDate}});
+    request.SetProperty(exchange::QUERY_FILES.Request, {{file_key::DATA_DATE, dataDate}});
     QXIniPlus reply;
-    if (!SendRequestEx("JRFILQRY", std::move(request), reply)) {
+    if (!SendRequestEx(exchange::QUERY_FILES.Code, std::move(request), reply)) {
         return std::nullopt;
     }
-    return std::move(reply["JRFILEUPX"]); // the section that the records were stored with
+    return std::move(reply[exchange::QUERY_FILES.Reply]);
 }
 
 } // namespace qx

@@ -45,15 +45,15 @@ void RowMaintenanceForm::btnOperClick()
     }
 }
 
-bool RowMaintenanceForm::SendForPayments(const QXString& function, const QXString& section, const QXString& code,
+bool RowMaintenanceForm::SendForPayments(const Exchange& exchange, const QXString& code,
                                          std::string_view failureText) const
 {
     QXIniPlus request;
-    QXPropertyVector& records = request[section];
+    QXPropertyVector& records = request[exchange.Request];
     for (const QXProperty& row : FRows) {
         records.push_back({{row_key::NUMBER, row.GetValue(row_key::NUMBER)}, {FAttribute.Key, code}});
     }
-    if (!SendRequest(function, request)) {
+    if (!SendRequest(exchange.Code, request)) {
         ShowErrorMessage(GetMappedText(failureText));
         return false;
     }

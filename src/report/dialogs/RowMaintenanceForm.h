@@ -5,6 +5,7 @@
 #include "components/edit/TQXLabeledComboBox.h"
 #include "components/edit/TQXPanel.h"
 #include "forms/base/TTemplateFrm.h"
+#include "report/core/ReportKeys.h"
 
 namespace qx {
 
@@ -29,8 +30,7 @@ protected:
     virtual bool SendCode(const QXString& code) const = 0;
 
     // SendCode for large payments: one record for each row. The failure text is GBK.
-    bool SendForPayments(const QXString& function, const QXString& section, const QXString& code,
-                         std::string_view failureText) const;
+    bool SendForPayments(const Exchange& exchange, const QXString& code, std::string_view failureText) const;
 
     const QXPropertyVector& Rows() const { return FRows; }
 

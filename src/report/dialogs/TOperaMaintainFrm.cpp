@@ -12,9 +12,10 @@ bool TOperaMaintainFrm::SendCode(const QXString& code) const
     const QXString date = Rows().empty() ? QXString() : Rows().front().GetValue(row_key::DATA_DATE);
     QXIniPlus request;
     // The back end spells the section unlike the function.
-    request.SetProperty("JRTOPSETX", {{row_key::DATA_DATE, date}, {row_key::OPERATION, code}});
+    request.SetProperty(exchange::SET_TOTALS_OPERATION.Request,
+                        {{row_key::DATA_DATE, date}, {row_key::OPERATION, code}});
     try {
-        QXCom().CommString("JRTOPTSE", std::move(request));
+        QXCom().CommString(exchange::SET_TOTALS_OPERATION.Code, std::move(request));
     } catch (const TException& error) {
         ShowErrorMessage(error.Message);
     }

@@ -9,9 +9,9 @@ namespace {
 
 ListQuery TransactionQuery()
 {
-    return {"JRREFQRY",
-            "JRREFQRYX",
-            "JRREFQRYZ",
+    return {exchange::QUERY_TRANSACTIONS.Code,
+            exchange::QUERY_TRANSACTIONS.Request,
+            exchange::QUERY_TRANSACTIONS.Reply,
             {
                 {u"交易日期", 124, "TRSDAT"},
                 {u"起息日期", 124, "ARLDAT"},

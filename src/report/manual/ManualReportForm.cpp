@@ -70,8 +70,8 @@ void ManualReportForm::btSyncClick()
         return;
     }
     QXIniPlus request;
-    request.SetProperty("JRACCGETX", {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, date}});
-    if (SendRequest("JRACCGET", request)) {
+    request.SetProperty(exchange::SYNCHRONISE.Request, {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, date}});
+    if (SendRequest(exchange::SYNCHRONISE.Code, request)) {
         btnQueryClick();
     } else {
         ShowErrorMessage(TranslateText(FSubject.SyncFailure, false));

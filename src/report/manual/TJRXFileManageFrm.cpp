@@ -16,9 +16,9 @@ constexpr std::string_view QUERYING = "YQMRA01";
 
 ListQuery FileQuery()
 {
-    return {"JRFILQRY",
-            "JRFILQRYX",
-            "JRFILEUPX", // the back end answers in the section that the records were stored with
+    return {exchange::QUERY_FILES.Code,
+            exchange::QUERY_FILES.Request,
+            exchange::QUERY_FILES.Reply,
             {
                 {u"数据文件唯一标识", 150, file_key::ID},
                 {u"数据包类型代码", 120, file_key::DATA_TYPE},

@@ -15,9 +15,9 @@ constexpr char REQUEST_FAILED[] = "YQMRM01";
 
 ListQuery PaymentQuery()
 {
-    return {"JRPAYQRY",
-            "JRPAYQRYX",
-            "JRPAYQRYZ",
+    return {exchange::QUERY_PAYMENTS.Code,
+            exchange::QUERY_PAYMENTS.Request,
+            exchange::QUERY_PAYMENTS.Reply,
             {
                 {u"数据日期", 105, row_key::DATA_DATE},
                 {u"付方名称", 160, "PAYNAM"},

@@ -11,9 +11,9 @@ namespace {
 
 ListQuery TotalsQuery()
 {
-    return {"JRTOTQRY",
-            "JRTOTQRYX",
-            "JRTOTQRYZ",
+    return {exchange::QUERY_TOTALS.Code,
+            exchange::QUERY_TOTALS.Request,
+            exchange::QUERY_TOTALS.Reply,
             {
                 {u"数据日期", 120, row_key::DATA_DATE},
                 {u"操作类型", 120, row_key::OPERATION, "SCOPRTYP"},

@@ -9,6 +9,7 @@
 #include "report/core/Directories.h"
 #include "report/core/ExcludedRows.h"
 #include "report/core/ReportConfig.h"
+#include "report/core/ReportKeys.h"
 #include "report/core/ReportRequests.h"
 #include "types/TException.h"
 
@@ -21,16 +22,16 @@ constexpr std::string_view ALREADY_REPORTED = "1990-01-10";
 // With this the back end chooses the data date itself.
 constexpr char AUTOMATIC_SYNCHRONISATION[] = "01";
 
-// The records of the reply's section "<function>Z" for one record in "<function>X". A failure has been shown.
-std::optional<QXPropertyVector> Query(const QXString& function, QXProperty filter)
+// The records of the reply for one record in the request. A failure has been shown.
+std::optional<QXPropertyVector> Query(const Exchange& exchange, QXProperty filter)
 {
     QXIniPlus request;
-    request.SetProperty(function + 'X', std::move(filter));
+    request.SetProperty(exchange.Request, std::move(filter));
     QXIniPlus reply;
-    if (!SendRequestEx(function, std::move(request), reply)) {
+    if (!SendRequestEx(exchange.Code, std::move(request), reply)) {
         return std::nullopt;
     }
-    return std::move(reply[function + 'Z']);
+    return std::move(reply[exchange.Reply]);
 }
 
 // "yyyymmdd" for "yyyy-mm-dd"; empty for a text that is no such date.
@@ -138,7 +139,7 @@ std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun,
     }
     const QXProperty day = {{row_key::DATA_DATE, FDataDate}};
 
-    std::optional<QXPropertyVector> payments = Query("JRPAYQRY", day);
+    std::optional<QXPropertyVector> payments = Query(exchange::QUERY_PAYMENTS, day);
     if (!payments) {
         log.Error("查询大额支付数据失败"_gbk);
         return std::nullopt;
@@ -146,7 +147,7 @@ std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun,
     log.Message("查询大额支付数据成功"_gbk);
     RemoveExcludedByCodeOrName(*payments);
 
-    std::optional<QXPropertyVector> totals = Query("JRTOTQRY", day);
+    std::optional<QXPropertyVector> totals = Query(exchange::QUERY_TOTALS, day);
     if (!totals) {
         log.Error("查询当日总额数据失败"_gbk);
         return std::nullopt;
@@ -158,7 +159,7 @@ std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun,
 
 bool AutoUpload::Synchronise(bool isManualRun, const RunLog& log)
 {
-    const std::optional<QXPropertyVector> reply = Query("JRACCGET", {{"GETTYP", AUTOMATIC_SYNCHRONISATION}});
+    const std::optional<QXPropertyVector> reply = Query(exchange::SYNCHRONISE, {{"GETTYP", AUTOMATIC_SYNCHRONISATION}});
     const QXString date = reply && !reply->empty() ? reply->front().GetValue(row_key::DATA_DATE) : QXString();
     if (DateDigits(date).empty()) {
         log.Error("结算数据同步失败"_gbk);
@@ -179,10 +180,12 @@ bool AutoUpload::Synchronise(bool isManualRun, const RunLog& log)
 AutoUpload::HeldFiles AutoUpload::CheckFilesExist() const
 {
     QXIniPlus request;
-    request.SetProperty("JRFEXISTX", {});
+    request.SetProperty(exchange::FILES_HELD.Request, {});
     QXProperty counts;
     try {
-        QXCom().CommString("JRFEXIST", std::move(request)).GetProperty(counts, "JRFEXISTZ");
+        QXCom()
+            .CommString(exchange::FILES_HELD.Code, std::move(request))
+            .GetProperty(counts, exchange::FILES_HELD.Reply);
     } catch (const TException&) {
         FListener.ClearStatusText();
     }

@@ -46,11 +46,12 @@ bool RunSchedule::IsDayEndOver() const
 {
     QXIniPlus reply;
     try {
-        SendRequestEx("DYENDSTA", {}, reply, CONTINUATION_SECTION, /*keepPartial=*/false, /*rethrow=*/true);
+        SendRequestEx(exchange::DAY_END_STATE.Code, {}, reply, CONTINUATION_SECTION, /*keepPartial=*/false,
+                      /*rethrow=*/true);
     } catch (const TException&) {
         return false; // the next tick asks again
     }
-    const QXPropertyVector& states = reply.Records("DAYENDSTY");
+    const QXPropertyVector& states = reply.Records(exchange::DAY_END_STATE.Reply);
     if (states.empty() || states.front().ValueView("STAFLG") != "Y") {
         FListener.WriteLog(LOG_ERROR, GetMappedText("正在进行日终或轧账！"_gbk), true);
         return false;
