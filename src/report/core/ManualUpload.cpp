@@ -115,6 +115,11 @@ void ManualUpload::RenewPackageId()
 
 bool ManualUpload::TakeRows(QXPropertyVector listedRows)
 {
+    if (FPackageId.empty()) {
+        RenewPackageId();
+    }
+    FUploadDate = FDataDate;
+    FUploadPackageId = FPackageId;
     FUploadRows = std::move(listedRows);
     RemoveExcludedByName(FUploadRows);
     return FType == DataType::LargePayments || !FUploadRows.empty();
@@ -126,10 +131,7 @@ bool ManualUpload::BuildFile(ReportFormat format)
     if (!LoadConfig()) {
         return false;
     }
-    if (FPackageId.empty()) {
-        RenewPackageId();
-    }
-    ReportBuilder builder({FType, ReportOrigin::Manual, FConfig, FDataDate, FPackageId}, FRecordUuids);
+    ReportBuilder builder({FType, ReportOrigin::Manual, FConfig, FUploadDate, FUploadPackageId}, FRecordUuids);
     BuildResult result = format == ReportFormat::Package ? builder.WritePackage(FUploadRows)
                                                          : builder.WriteSheet(FUploadRows, ShowExportProblem);
     if (const auto* failure = std::get_if<BuildFailure>(&result)) {

@@ -1,6 +1,6 @@
 // The uploads of one manual reporting window, from the rows of its list to the back end's records. Every failure is
-// shown in a box. Send is for a worker and all else for the UI thread; while Send runs, only SetDataDate and
-// RenewPackageId may be called.
+// shown in a box. BuildFile and Send are for a worker, the others for the UI thread; while the worker runs, only
+// SetDataDate and RenewPackageId may be called, and they name the upload after it.
 #pragma once
 
 #include "report/core/ReportBuilder.h"
@@ -18,8 +18,8 @@ public:
     void SetDataDate(QXString date) { FDataDate = std::move(date); }
     void RenewPackageId();
 
-    // Takes the rows of the list, in its order, without those that are not to be reported. False when there is nothing
-    // to upload, which is so only for daily totals without a row.
+    // Takes the rows of the list, in its order, without those that are not to be reported, and the date and package
+    // id that name the file. False when there is nothing to upload, which is so only for daily totals without a row.
     [[nodiscard]] bool TakeRows(QXPropertyVector listedRows);
 
     // Reads the configuration and writes the rows that were taken to a file. After false there is nothing to send.
@@ -37,6 +37,8 @@ private:
     const DataType FType;
     QXString FDataDate;
     QXString FPackageId;
+    QXString FUploadDate; // of the rows that were taken
+    QXString FUploadPackageId;
     QXStringVector FRecordUuids;
     QXProperty FConfig;
     QXPropertyVector FUploadRows;

@@ -104,16 +104,20 @@ void ManualReportForm::Upload(Builder build)
 
 bool ManualReportForm::StartUpload(Builder build)
 {
-    if (!build(FUpload)) {
-        return false;
-    }
     FTaskRanToEnd = false;
-    RunThread(WM_TASKDONE, [this](TProcessThread& thread) { UploadTask(thread.StopToken()); }, {});
+    FFileBuilt = false;
+    RunThread(WM_TASKDONE, [this, build](TProcessThread& thread) { UploadTask(build, thread.StopToken()); }, {});
     return true;
 }
 
-void ManualReportForm::UploadTask(const std::stop_token& stop)
+// Builds the file too, since a day of many payments takes seconds to write.
+void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
 {
+    FFileBuilt = build(FUpload);
+    if (!FFileBuilt) {
+        FTaskRanToEnd = true;
+        return;
+    }
     const QPointer<ManualReportForm> form = this;
     FUpload.Send(stop, [form] {
         PostToUiThread([form] {
@@ -132,6 +136,11 @@ void ManualReportForm::OnThreadEnd(int /*command*/)
         const QXString broken = GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk);
         WriteDailyLog(MODULE_LOG, broken);
         ShowErrorMessage(broken);
+    } else if (!FFileBuilt) {
+        // Nothing was sent, so the list stands as it was.
+        SetStatusText({});
+        SetBusy(false);
+        return;
     }
     RunOrShowError([this] {
         SetStatusText({});

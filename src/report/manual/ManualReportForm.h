@@ -1,5 +1,5 @@
 // The two windows in which the user queries one day's rows and reports them by hand. An upload takes every listed
-// row, checked or not; it builds its file here and sends it on a worker, and until that ends the window cannot close.
+// row, checked or not; it builds its file and sends it on a worker, and until that ends the window cannot close.
 #pragma once
 
 #include "components/edit/TQXCheckBox.h"
@@ -74,13 +74,14 @@ private:
     void TakeDataDate();
 
     bool StartUpload(Builder build);
-    void UploadTask(const std::stop_token& stop);
+    void UploadTask(Builder build, const std::stop_token& stop);
     void SetBusy(bool busy);
 
     const Subject FSubject;
     ManualUpload FUpload;
     bool FBusy = false;
     std::atomic<bool> FTaskRanToEnd = false;
+    std::atomic<bool> FFileBuilt = false;
 
     TQXLabeledComboBox* FStateFilter = nullptr;
     TQXLabeledComboBox* FOperationFilter = nullptr;

@@ -272,10 +272,10 @@ TEST(ManualReportForm, AnUploadThatStopsBeforeItsTaskLeavesTheWindowUsable)
     ManualWindows rig;
     TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
     SetSysProperty(property::REPORT_DIRECTORY, "/dev/null/reports");
-    user::Click(form, "btUploadExcel");
+    Upload(form, "btUploadExcel");
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("导出Excel失败"));
     rig.Data.SetConfiguration({});
-    user::Click(form, "btUploadXML");
+    Upload(form, "btUploadXML");
     EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRCFGGET"));
     ExpectIdleAndClosable(form);
 }
