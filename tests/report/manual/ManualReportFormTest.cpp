@@ -3,6 +3,8 @@
 #include "platform/ui/desktop/Cursor.h"
 #include "report/manual/ManualWindows.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace qx {
@@ -33,13 +35,21 @@ Names DisabledControls(const TForm& form)
     return names;
 }
 
-// Of every day, in the host's installation.
-std::string DailyLog(const ManualWindows& rig)
+// The module's daily log of every day. A process keeps the installation of its first start for it, which may be an
+// earlier test's: so every installation that a test of this program has made is searched.
+std::string DailyLog()
 {
+    const std::string prefix = QCoreApplication::applicationName().toStdString() + '-';
     std::string lines;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(rig.Home.Native())) {
-        if (entry.path().filename() == "Quorant.txt") {
-            lines += ReadFile(AnsiPath(entry.path())).value_or("");
+    for (const auto& home : std::filesystem::directory_iterator(QDir::tempPath().toStdString())) {
+        if (!home.path().filename().string().starts_with(prefix)) {
+            continue;
+        }
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path(), ignored)) {
+            if (entry.path().filename() == "Quorant.txt") {
+                lines += ReadFile(AnsiPath(entry.path())).value_or("");
+            }
         }
     }
     return lines;
@@ -289,7 +299,7 @@ TEST(ManualReportForm, ABrokenTaskIsToldLoggedAndFreesTheWindow)
     WaitUntil([] { return ScreenCursor() == crDefault; });
     const std::string broken = "上报任务意外中止，未完成的文件将随下次上报发送";
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(broken));
-    EXPECT_THAT(DailyLog(rig), testing::HasSubstr(Utf8ToAnsi(broken)));
+    EXPECT_THAT(DailyLog(), testing::HasSubstr(Utf8ToAnsi(broken)));
     EXPECT_THAT(DisabledControls(form), IsEmpty());
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
     ExpectIdleAndClosable(form);
