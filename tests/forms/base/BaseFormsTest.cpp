@@ -184,6 +184,15 @@ TEST_F(BaseForms, ATaskRunsOnAWorkerBehindAClock)
     EXPECT_EQ(form->InitTm->Interval(), 0);
 }
 
+// A task that says it has started and then works until it is asked to stop.
+void WorkUntilStopped(const TProcessThread& thread, std::atomic<bool>& started)
+{
+    started = true;
+    while (!thread.StopToken().stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST_F(BaseForms, FreeingAFormStopsItsTaskAndWaitsForIt)
 {
     auto form = SampleForm();
@@ -191,10 +200,7 @@ TEST_F(BaseForms, FreeingAFormStopsItsTaskAndWaitsForIt)
     form->RunThread(
         0,
         [&started](TProcessThread& thread) {
-            started = true;
-            while (!thread.StopToken().stop_requested()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            WorkUntilStopped(thread, started);
             ShowInfoMessage("stopped"); // held up until the UI thread serves events
         },
         "");
@@ -211,14 +217,7 @@ TEST_F(BaseForms, AClosedFormWithATaskIsFreedWhenTheTaskHasEnded)
     const QPointer<TTemplateFrm> form = SampleForm().release();
     std::atomic<bool> started = false;
     form->RunThread(
-        0,
-        [&started](TProcessThread& thread) {
-            started = true;
-            while (!thread.StopToken().stop_requested()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        },
-        "");
+        0, [&started](TProcessThread& thread) { WorkUntilStopped(thread, started); }, "");
     while (!started) {
         QCoreApplication::processEvents();
     }
