@@ -23,15 +23,29 @@ void ListQuery::SetUp(TQXListView& list) const
 
 bool ListQuery::Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) const
 {
-    QXIniPlus request;
-    request.SetProperty(RequestSection, std::move(filter));
     form.SetStatusText(QUERYING);
-    QXIniPlus reply;
-    if (!SendRequestEx(Function, std::move(request), reply)) {
+    std::optional<QXPropertyVector> rows = Fetch(std::move(filter));
+    if (!rows) {
         return false;
     }
+    Show(std::move(*rows), list);
+    form.SetStatusText({});
+    return true;
+}
 
-    QXPropertyVector& rows = reply[ReplySection];
+std::optional<QXPropertyVector> ListQuery::Fetch(QXProperty filter) const
+{
+    QXIniPlus request;
+    request.SetProperty(RequestSection, std::move(filter));
+    QXIniPlus reply;
+    if (!SendRequestEx(Function, std::move(request), reply)) {
+        return std::nullopt;
+    }
+    return std::move(reply[ReplySection]);
+}
+
+void ListQuery::Show(QXPropertyVector rows, TQXListView& list) const
+{
     QXStringVector keys;
     for (const Column& column : Columns) {
         keys.push_back(column.Key);
@@ -42,8 +56,6 @@ bool ListQuery::Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) co
     if (!rows.empty()) {
         list.Add(rows, keys.Join(KEY_SEPARATOR));
     }
-    form.SetStatusText({});
-    return true;
 }
 
 QXPropertyVector RowsOf(const TQXListView& list, TQXItemState state)

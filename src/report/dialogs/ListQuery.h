@@ -4,6 +4,8 @@
 #include "components/list/TQXListView.h"
 #include "forms/base/TTemplateFrm.h"
 
+#include <optional>
+
 namespace qx {
 
 struct ListQuery {
@@ -19,6 +21,11 @@ struct ListQuery {
 
     // Appends the reply's rows. After false the failure has been shown and the status text still says "querying".
     [[nodiscard]] bool Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) const;
+
+    // The two halves of Run: the request, which a worker may make (nothing after a failure, which has been shown),
+    // and the filling of the list, on the UI thread.
+    std::optional<QXPropertyVector> Fetch(QXProperty filter) const;
+    void Show(QXPropertyVector rows, TQXListView& list) const;
 
     QXString Function;
     QXString RequestSection;

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view CLOSE_REFUSED = "YQMRM16";
 constexpr char SYNC_BY_HAND[] = "02";
+constexpr std::string_view QUERYING = "YQMRA01";
+
+// The two kinds of task, as RunThread takes them and OnThreadEnd gets them back.
+constexpr std::string_view UPLOAD_TASK = "1";
+constexpr std::string_view QUERY_TASK = "2";
+constexpr int QUERY_TASK_NUMBER = 2;
 
 } // namespace
 
@@ -42,20 +48,8 @@ void ManualReportForm::TakeDataDate()
 
 void ManualReportForm::btnQueryClick()
 {
-    if (!InputIsValid(*FQueryPanel)) {
-        return;
-    }
-    FResultList->Clear();
-    RunQuery(FilledFields(*FQueryPanel));
-    cbSelectAllClick();
-    FUpload.RenewPackageId();
-    TakeDataDate();
-}
-
-void ManualReportForm::RunQuery(QXProperty filter)
-{
-    if (!FSubject.Query.Run(*this, std::move(filter), *FResultList)) {
-        ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
+    if (InputIsValid(*FQueryPanel)) {
+        StartQuery(FilledFields(*FQueryPanel), {});
     }
 }
 
@@ -64,17 +58,61 @@ void ManualReportForm::btSyncClick()
     if (!InputIsValid(*FQueryPanel)) {
         return;
     }
-    const QXString date = FilledFields(*FQueryPanel).GetValue(row_key::DATA_DATE);
+    QXProperty filter = FilledFields(*FQueryPanel);
+    const QXString date = filter.GetValue(row_key::DATA_DATE);
     if (date.empty()) {
         ShowErrorMessage(GetMappedText("请输入查询日期"_gbk));
         return;
     }
-    QXIniPlus request;
-    request.SetProperty(exchange::SYNCHRONISE.Request, {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, date}});
-    if (SendRequest(exchange::SYNCHRONISE.Code, request)) {
-        btnQueryClick();
-    } else {
+    StartQuery(std::move(filter), date);
+}
+
+// On a worker, since a day of many payments takes seconds to come; the window answers meanwhile. A query asked for
+// while one runs follows it, so that the list shows what the back end holds after a change.
+void ManualReportForm::StartQuery(QXProperty filter, const QXString& syncDate)
+{
+    if (FQuerying) {
+        FQueryAgain = true;
+        return;
+    }
+    FQuerying = true;
+    UpdateButtons();
+    FResultList->Clear();
+    SetStatusText(QUERYING);
+    FFetched.reset();
+    FSyncFailed = false;
+    RunThread(
+        WM_TASKDONE,
+        [this, filter = std::move(filter), syncDate](TProcessThread&) {
+            QXIniPlus request;
+            request.SetProperty(exchange::SYNCHRONISE.Request,
+                                {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, syncDate}});
+            FSyncFailed = !syncDate.empty() && !SendRequest(exchange::SYNCHRONISE.Code, request);
+            if (!FSyncFailed) {
+                FFetched = FSubject.Query.Fetch(filter);
+            }
+        },
+        QUERY_TASK);
+}
+
+void ManualReportForm::FinishQuery()
+{
+    FQuerying = false;
+    std::optional<QXPropertyVector> rows = std::exchange(FFetched, std::nullopt);
+    if (FSyncFailed) {
         ShowErrorMessage(TranslateText(FSubject.SyncFailure, false));
+    } else if (!rows) {
+        ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
+    } else {
+        FSubject.Query.Show(std::move(*rows), *FResultList);
+        SetStatusText({});
+    }
+    cbSelectAllClick();
+    FUpload.RenewPackageId();
+    TakeDataDate();
+    UpdateButtons();
+    if (std::exchange(FQueryAgain, false)) {
+        btnQueryClick();
     }
 }
 
@@ -106,7 +144,8 @@ bool ManualReportForm::StartUpload(Builder build)
 {
     FTaskRanToEnd = false;
     FFileBuilt = false;
-    RunThread(WM_TASKDONE, [this, build](TProcessThread& thread) { UploadTask(build, thread.StopToken()); }, {});
+    RunThread(
+        WM_TASKDONE, [this, build](TProcessThread& thread) { UploadTask(build, thread.StopToken()); }, UPLOAD_TASK);
     return true;
 }
 
@@ -129,14 +168,22 @@ void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
     FTaskRanToEnd = true;
 }
 
-void ManualReportForm::OnThreadEnd(int /*command*/)
+void ManualReportForm::OnThreadEnd(int command)
 {
+    if (command == QUERY_TASK_NUMBER) {
+        FinishQuery();
+        return;
+    }
     // The delivery journal holds what a broken task left, and the next upload or automatic run finishes it.
     if (!FTaskRanToEnd) {
         const QXString broken = GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk);
         WriteDailyLog(MODULE_LOG, broken);
         ShowErrorMessage(broken);
-    } else if (!FFileBuilt) {
+        SetStatusText({});
+        SetBusy(false);
+        return;
+    }
+    if (!FFileBuilt) {
         // Nothing was sent, so the list stands as it was.
         SetStatusText({});
         SetBusy(false);
@@ -152,7 +199,14 @@ void ManualReportForm::OnThreadEnd(int /*command*/)
 void ManualReportForm::SetBusy(bool busy)
 {
     FBusy = busy;
-    SetButtonsEnabled(!busy);
+    UpdateButtons();
+}
+
+// Synchronising stays possible during an upload, which a query does not disturb.
+void ManualReportForm::UpdateButtons()
+{
+    SetButtonsEnabled(!FBusy && !FQuerying);
+    FSyncButton->SetEnabled(!FQuerying);
 }
 
 void ManualReportForm::SetButtonsEnabled(bool enabled)

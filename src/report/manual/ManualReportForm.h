@@ -68,7 +68,8 @@ private:
     void LayOutResultPanel(int listMargin);
     void LayOutButtonPanel(const Layout& layout);
 
-    void RunQuery(QXProperty filter);
+    void StartQuery(QXProperty filter, const QXString& syncDate);
+    void FinishQuery();
     void btSyncClick();
     void cbSelectAllClick();
     void TakeDataDate();
@@ -76,12 +77,18 @@ private:
     bool StartUpload(Builder build);
     void UploadTask(Builder build, const std::stop_token& stop);
     void SetBusy(bool busy);
+    void UpdateButtons();
 
     const Subject FSubject;
     ManualUpload FUpload;
     bool FBusy = false;
     std::atomic<bool> FTaskRanToEnd = false;
     std::atomic<bool> FFileBuilt = false;
+    bool FQuerying = false;
+    bool FQueryAgain = false;
+    // Written by the query's task, read once it has ended.
+    std::atomic<bool> FSyncFailed = false;
+    std::optional<QXPropertyVector> FFetched;
 
     TQXLabeledComboBox* FStateFilter = nullptr;
     TQXLabeledComboBox* FOperationFilter = nullptr;
@@ -89,6 +96,7 @@ private:
     TQXPanelList* FResultList = nullptr;
     TQXCheckBox* FSelectAllBox = nullptr;
     TWinControl* FQueryButton = nullptr;
+    TWinControl* FSyncButton = nullptr;
     TWinControl* FPackageButton = nullptr;
     TWinControl* FSheetButton = nullptr;
     TWinControl* FExitButton = nullptr;

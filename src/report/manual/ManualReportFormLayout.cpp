@@ -57,7 +57,8 @@ void ManualReportForm::LayOutButtonPanel(const Layout& layout)
 {
     const int right = ClientWidth();
     FButtonPanel = AddPanel(*this, "pnlzBottom", {0, 603, right, 34}, alBottom);
-    Add<TButton>("btSync", FButtonPanel, {20, 6, 137, 24}, u"从结算模块中同步")->OnClick = [this] { btSyncClick(); };
+    FSyncButton = Add<TButton>("btSync", FButtonPanel, {20, 6, 137, 24}, u"从结算模块中同步");
+    FSyncButton->OnClick = [this] { btSyncClick(); };
 
     auto* operation = Add<TButton>("btOperaMt", FButtonPanel, {layout.OperationButtonLeft, 6, 99, 24}, u"操作类型维护");
     operation->OnClick = [this] { btOperaMtClick(); };

@@ -89,43 +89,23 @@ void TJRXFileManageFrm::doQuery()
         return;
     }
     FResultList->Clear();
-    const ListQuery query = FileQuery();
-    QXIniPlus request;
-    request.SetProperty(query.RequestSection, FilledFields(*FPanel));
     SetQuerying(true);
     SetStatusText(QUERYING);
-    FQueried = false;
+    FFiles.reset();
     RunThread(WM_TASKDONE,
-              [this, function = query.Function, request = std::move(request)](TProcessThread&) {
-                  FQueried = SendRequestEx(function, request, FReply);
-              },
-              {});
+              [this, filter = FilledFields(*FPanel)](TProcessThread&) { FFiles = FileQuery().Fetch(filter); }, {});
 }
 
 void TJRXFileManageFrm::OnThreadEnd(int /*taskId*/)
 {
     SetQuerying(false);
-    if (!FQueried) {
+    std::optional<QXPropertyVector> files = std::exchange(FFiles, std::nullopt);
+    if (!files) {
         ShowErrorMessage(GetMappedText("查询失败"_gbk));
         return;
     }
-    QXIniPlus reply = std::exchange(FReply, {});
-    ShowFiles(std::move(reply[FileQuery().ReplySection]));
+    FileQuery().Show(std::move(*files), *FResultList);
     SetStatusText({});
-}
-
-void TJRXFileManageFrm::ShowFiles(QXPropertyVector files)
-{
-    QXStringVector keys;
-    for (const ListQuery::Column& column : FileQuery().Columns) {
-        keys.push_back(column.Key);
-        if (!column.Parameter.empty()) {
-            TranslateCodeToName(files, column.Key, column.Key, column.Parameter);
-        }
-    }
-    if (!files.empty()) {
-        FResultList->Add(files, keys.Join(KEY_SEPARATOR));
-    }
 }
 
 void TJRXFileManageFrm::SetQuerying(bool querying)

@@ -5,6 +5,8 @@
 #include "report/dialogs/FormParts.h"
 #include "report/manual/QueryForm.h"
 
+#include <optional>
+
 namespace qx {
 
 class TJRXFileManageFrm : public QueryForm {
@@ -27,7 +29,6 @@ private:
     void btnQueryClick();
     // Queries on a worker, since the records hold whole packages; the window answers meanwhile.
     void doQuery();
-    void ShowFiles(QXPropertyVector files);
     void SetQuerying(bool querying);
     void Button1Click();
 
@@ -40,8 +41,7 @@ private:
 
     bool FQuerying = false;
     // Written by the query's task, read once it has ended.
-    bool FQueried = false;
-    QXIniPlus FReply;
+    std::optional<QXPropertyVector> FFiles;
 };
 
 } // namespace qx

@@ -71,7 +71,7 @@ TEST(ManualReportForm, QueriesByTheAccountingDateAndOnlyTheChosenFilters)
     rig.Bank().SetPageSize(2);
     TForm& form = rig.Windows.Open(PluginWindow::LargePayments);
     EXPECT_EQ(TextOf(form, "edDTADAT"), "20240506");
-    user::Click(form, "btSync");
+    Query(form, "btSync");
     EXPECT_EQ(rig.Sent("JRACCGET", "JRACCGETX").ToString(),
               QXPropertyVector({{{"DTADAT", "2024-05-06"}, {"GETTYP", "02"}}}).ToString());
     EXPECT_THAT(rig.Sent("JRPAYQRY", "JRPAYQRYX"), ElementsAre(QXProperty{{"DTADAT", "2024-05-06"}}));
@@ -84,7 +84,7 @@ TEST(ManualReportForm, QueriesByTheAccountingDateAndOnlyTheChosenFilters)
     user::Choose(form, "cbxOPRTYP", "01-新增");
     user::Choose(form, "cbxDTASRC", "02-票据系统");
     user::Choose(form, "cbxDESUPL", "Y-上报");
-    user::Click(form, "btnQuery");
+    Query(form);
     EXPECT_TRUE(
         rig.Sent("JRPAYQRY", "JRPAYQRYX")
             .at(0)
@@ -132,8 +132,8 @@ TEST(ManualReportForm, ABadDateSendsNothingAndKeepsTheList)
     const TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
     for (const auto& [date, complaint] : {std::pair{"", "不能为空"}, {"20241399", "日期格式错误"}}) {
         user::Fill(form, "edDTADAT", date);
-        user::Click(form, "btnQuery");
-        user::Click(form, "btSync");
+        Query(form);
+        Query(form, "btSync");
         EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr(complaint), HasSubstr(complaint)));
     }
     EXPECT_THAT(rig.TakeRequests(), IsEmpty());
@@ -150,12 +150,12 @@ TEST(ManualReportForm, EachWindowAddsItsOwnTextToAFailedRequest)
     for (const auto& [window, query, queryText, syncText] : cases) {
         const TForm& form = rig.OpenSynchronised(window);
         rig.Bank().Fail({"JRACCGET"});
-        user::Click(form, "btSync");
+        Query(form, "btSync");
         EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), syncText));
         EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRACCGET"));
 
         rig.Bank().Fail({query});
-        user::Click(form, "btnQuery");
+        Query(form);
         EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(HasSubstr("SYS0004"), queryText));
         EXPECT_THAT(CellsOf(form, RESULTS), IsEmpty());
         EXPECT_EQ(TextOf(form, "StatusBar"), Message("YQMRA01"));
@@ -170,7 +170,7 @@ TEST(ManualReportForm, DialogsAskForTheRightNumberOfCheckedRows)
     user::Click(payments, "Button1");
     EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
     user::Click(payments, "cbSelectAll");
-    user::Click(payments, "btnQuery");
+    Query(payments);
     user::Click(payments, "Button1");
     user::Click(payments, "cbSelectAll");
     user::Click(payments, "btOperaMt");
@@ -228,7 +228,7 @@ TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
         form.close();
         EXPECT_TRUE(form.isVisible());
         EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(Message("YQMRM16")));
-        user::Click(form, "btSync");
+        Query(form, "btSync");
         EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRACCGET", _));
 
         rig.Ftp.Stop();

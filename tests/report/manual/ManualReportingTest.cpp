@@ -64,7 +64,7 @@ TEST_P(ManualReporting, LargePaymentsGoOutAsListedAndWithoutTheExcludedOne)
     user::Press(Qt::Key_Q, Qt::AltModifier);
     WaitUntil([this] { return !Rig.Sent("JRPAYQRY", "JRPAYQRYX").empty(); });
     EXPECT_THAT(CellsOf(form, RESULTS), IsEmpty());
-    user::Click(form, "btSync");
+    Query(form, "btSync");
     ASSERT_THAT(CellsOf(form, RESULTS), SizeIs(3));
 
     user::ClickCheckBox(form, RESULTS, 0);

@@ -8,6 +8,13 @@ namespace qx {
 
 inline constexpr char RESULTS[] = "plResult";
 
+// Clicks btnQuery or btSync and waits for the query that it starts on a worker; btSync is off while one runs.
+inline void Query(const TForm& form, std::string_view button = "btnQuery")
+{
+    user::Click(form, button);
+    WaitUntil([&] { return Find(form, "btSync").Enabled(); });
+}
+
 class ManualWindows : public ReportingRig {
 public:
     using ReportingRig::ReportingRig;
@@ -16,7 +23,7 @@ public:
     TForm& OpenSynchronised(PluginWindow window)
     {
         TForm& form = Windows.Open(window);
-        user::Click(form, "btSync");
+        Query(form, "btSync");
         Bank().ClearRequests();
         return form;
     }
@@ -42,9 +49,13 @@ inline void Upload(const TForm& form, std::string_view button)
     WaitUntil([&] { return Find(form, button).Enabled(); });
 }
 
+// Then waits for the query with which a reporting window shows what the dialog changed.
 inline void ClickAndWork(const TForm& form, std::string_view button, const std::function<void(TForm& dialog)>& work)
 {
     user::InDialog([&] { user::Click(form, button); }, work);
+    if (form.FindComponent("btSync") != nullptr) {
+        WaitUntil([&] { return Find(form, "btSync").Enabled(); });
+    }
 }
 
 } // namespace qx
