@@ -107,7 +107,7 @@ void TDataAutoUploadFrm::AddTaskRow(const QXString& errorText, const QXString& s
         {"EXETIME", FormatDateTime("hh:nn:ss", now)},
         {"EXESTS", status},
         {"ERRMSG", errorText},
-        {"DADATE", FUpload.DataDate()},
+        {"DADATE", FUpload.RowDate()},
     };
     FTaskList->Add(row, FTaskKeys);
 }

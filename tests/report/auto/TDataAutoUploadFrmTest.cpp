@@ -310,6 +310,7 @@ TEST(TDataAutoUploadFrm, ShowsItsRunsAndItsLogInEachLanguage)
         rig.Advance(std::chrono::minutes(1));
         RunNow(form);
         EXPECT_EQ(CellsOf(form, RUNS).at(1).at(2), each.Delivered);
+        EXPECT_EQ(CellsOf(form, RUNS).at(1).at(4), "2024-05-06") << "the day of the files that waited";
         SaveScreenshot(form, "automatic-" + std::string(each.Chosen.Tag));
 
         rig.Data.SetDayEndRunning(true);

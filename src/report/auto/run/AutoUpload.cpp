@@ -73,6 +73,7 @@ void AutoUpload::RunUpload(bool isManualRun, const std::optional<QXString>& repo
     if (!FConfig) {
         return;
     }
+    FRowDate.clear();
     RunLog log(FListener);
     if (!reportDirectory) {
         log.Failure("获取系统暂存路径失败"_gbk);
@@ -97,6 +98,7 @@ void AutoUpload::RunUpload(bool isManualRun, const std::optional<QXString>& repo
 
 void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
 {
+    FRowDate = run.Journal.IsEmpty() ? QXString() : run.Journal.Entries().back().DataDate;
     // What an earlier run left goes first: until it is done, the back end may take its day as unreported.
     if (!run.Journal.IsEmpty() &&
         !(run.Deliveries.CompareWithBackEnd() && run.Deliveries.FinishAll(*FConfig, SettleOrder::MarksFirst))) {
@@ -257,6 +259,9 @@ void AutoUpload::FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log)
 {
     // Files that an earlier run left and this one delivered make a row, even on a day that is reported already.
     const bool reported = outcome == Outcome::Delivered || (outcome == Outcome::NothingDue && hasDelivered);
+    if (FDataDate != ALREADY_REPORTED) {
+        FRowDate.clear();
+    }
     if (FDataDate != ALREADY_REPORTED || hasDelivered) {
         AddTaskRow(reported, log);
     }

@@ -39,6 +39,10 @@ public:
     // "yyyy-mm-dd", as the last successful synchronisation gave it.
     const QXString& DataDate() const { return FDataDate; }
 
+    // The data date that a run's row shows: that of the files that an earlier run left, when the back end says
+    // "already reported" after this one has delivered them.
+    const QXString& RowDate() const { return FRowDate.empty() ? FDataDate : FRowDate; }
+
 private:
     enum class Outcome {
         Failed,     // before the transfer, or while the back end was told
@@ -78,6 +82,7 @@ private:
     RunListener& FListener;
     std::optional<QXProperty> FConfig;
     QXString FDataDate;
+    QXString FRowDate;
 };
 
 } // namespace qx
