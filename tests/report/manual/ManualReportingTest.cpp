@@ -62,7 +62,7 @@ TEST_P(ManualReporting, LargePaymentsGoOutAsListedAndWithoutTheExcludedOne)
     Rig.Data.Settle({{"PAYAMT", "30000000.00"}});
     TForm& form = Rig.Windows.Open(PluginWindow::LargePayments);
     user::Press(Qt::Key_Q, Qt::AltModifier);
-    WaitUntil([this] { return !Rig.Sent("JRPAYQRY", "JRPAYQRYX").empty(); });
+    WaitUntil([&] { return !Rig.Sent("JRPAYQRY", "JRPAYQRYX").empty() && Find(form, "btSync").Enabled(); });
     EXPECT_THAT(CellsOf(form, RESULTS), IsEmpty());
     Query(form, "btSync");
     ASSERT_THAT(CellsOf(form, RESULTS), SizeIs(3));
