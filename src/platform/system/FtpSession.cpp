@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace qx {
 namespace {
@@ -71,11 +73,29 @@ int GoOnUnlessStopped(void* stop, curl_off_t /*total*/, curl_off_t /*now*/, curl
     return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
-void SetStop(CURL* handle, std::stop_token& stop)
+int NoteSocket(void* sockets, curl_socket_t socket, curlsocktype /*purpose*/)
+{
+    static_cast<FtpSession::Sockets*>(sockets)->Add(socket);
+    return CURL_SOCKOPT_OK;
+}
+
+int CloseSocket(void* sockets, curl_socket_t socket)
+{
+    static_cast<FtpSession::Sockets*>(sockets)->Remove(socket);
+    return ::close(socket);
+}
+
+// A silent server leaves the library waiting up to a second before it looks at the stop again, so the stop also
+// cuts every connection of the session.
+void SetStop(CURL* handle, std::stop_token& stop, FtpSession::Sockets& sockets)
 {
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, GoOnUnlessStopped);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, NoteSocket);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &sockets);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &sockets);
 }
 
 void SetPatience(CURL* handle, std::chrono::seconds patience)
@@ -116,6 +136,31 @@ void FtpSession::Close::operator()(void* handle) const
     curl_easy_cleanup(handle);
 }
 
+void FtpSession::Sockets::Add(int socket)
+{
+    const std::scoped_lock lock(FMutex);
+    FOpen.insert(socket);
+}
+
+void FtpSession::Sockets::Remove(int socket)
+{
+    const std::scoped_lock lock(FMutex);
+    FOpen.erase(socket);
+}
+
+void FtpSession::Sockets::ShutDownAll()
+{
+    const std::scoped_lock lock(FMutex);
+    for (const int socket : FOpen) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+FtpSession::FtpSession(std::chrono::seconds patience, std::stop_token stop)
+    : FPatience(patience), FStop(std::move(stop)), FOnStop(FStop, [this] { FSockets.ShutDownAll(); })
+{
+}
+
 FtpResult FtpSession::Open(const FtpSite& site)
 {
     FHandle.reset();
@@ -131,7 +176,7 @@ FtpResult FtpSession::Open(const FtpSite& site)
     }
 
     SetProtocol(handle.get());
-    SetStop(handle.get(), FStop);
+    SetStop(handle.get(), FStop, FSockets);
     SetPatience(handle.get(), FPatience);
     SetLogin(handle.get(), site);
     FDirectoryUrl = DirectoryUrl(site);

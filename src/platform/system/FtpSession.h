@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -29,10 +32,7 @@ public:
 
     // The patience is how long a server may take to connect, to answer or to accept more bytes. Once a stop is
     // requested, the call under way is abandoned within a fraction of a second and every later one fails.
-    explicit FtpSession(std::chrono::seconds patience = DEFAULT_PATIENCE, std::stop_token stop = {})
-        : FPatience(patience), FStop(std::move(stop))
-    {
-    }
+    explicit FtpSession(std::chrono::seconds patience = DEFAULT_PATIENCE, std::stop_token stop = {});
 
     // The library keeps the stop's address.
     FtpSession(const FtpSession&) = delete;
@@ -53,6 +53,18 @@ public:
     // True when the server has deleted the file.
     bool RemoveRemote(std::string_view remoteName);
 
+    // The connections that the library has open, so that a stop can cut them from another thread at once.
+    class Sockets {
+    public:
+        void Add(int socket);
+        void Remove(int socket);
+        void ShutDownAll();
+
+    private:
+        std::mutex FMutex;
+        std::set<int> FOpen;
+    };
+
 private:
     struct Close {
         void operator()(void* handle) const;
@@ -63,6 +75,8 @@ private:
 
     std::chrono::seconds FPatience;
     std::stop_token FStop;
+    Sockets FSockets;
+    std::stop_callback<std::function<void()>> FOnStop;
     std::unique_ptr<void, Close> FHandle; // none unless Open succeeded
     std::string FDirectoryUrl;
 };

@@ -164,7 +164,7 @@ TEST_F(FtpSessionTest, AStoppedSessionAbandonsAStalledPutAtOnce)
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(session.PutFile(LocalFile, "a.bin"), FtpResult::NotStored);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 200ms);
     EXPECT_EQ(session.PutFile(LocalFile, "b.bin"), FtpResult::NotStored);
     EXPECT_EQ(session.RemoteSize("a.bin"), std::nullopt);
 }

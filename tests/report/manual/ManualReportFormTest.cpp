@@ -247,8 +247,7 @@ TEST(ManualReportForm, AWindowThatTheHostClosesAbandonsAStalledTransferAtOnce)
     WaitUntil([&rig] { return !rig.Ftp.Files().empty(); });
     const auto start = std::chrono::steady_clock::now();
     delete &form;
-    // The transfer library looks for the stop about once a second while the server is silent.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_THAT(rig.Data.Files(), IsEmpty());
     EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
 
