@@ -156,9 +156,11 @@ TEST(AutoUpload, AnOutageOfSeveralRunsDeliversNothingTwice)
     EXPECT_THAT(runs.Log, Contains("ERR 改变FTP服务器的工作目录失败！"));
     ExpectNothingReported(runs);
 
+    // From the button too: the day is done now, so no box sends the user to report by hand.
     runs.Ftp.Restart();
-    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_EQ(runs.Run(true), "已上报|");
     ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
 }
 
 TEST(AutoUpload, FilesThatWaitedOvernightAreDeliveredWithTheirRowsAndRecords)

@@ -114,7 +114,8 @@ void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
 
 AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
 {
-    const std::optional<DayRows> rows = QueryReportData(run.IsManual, run.Log);
+    // The box that sends the user to report by hand is not for a day whose last files this run has just delivered.
+    const std::optional<DayRows> rows = QueryReportData(run.IsManual && !run.Deliveries.HasDelivered(), run.Log);
     if (!rows) {
         return FDataDate == ALREADY_REPORTED ? Outcome::NothingDue : Outcome::Failed;
     }
