@@ -12,22 +12,24 @@
 namespace qx {
 namespace {
 
-constexpr char FOLDER[] = "Deliveries\\";
-constexpr char JOURNAL[] = "journal.txt";
-constexpr char LOCK[] = "run.lock";
-constexpr char SECTION[] = "Deliveries";
-constexpr char COPY_EXTENSION[] = ".file";
-constexpr char REQUESTS_EXTENSION[] = ".requests";
+// The parts of the journal in the report directory: its folder, the journal and its section, the lock, and the
+// extensions of a delivery's copy and requests.
+struct Layout {
+    const char* Folder;
+    const char* Journal;
+    const char* Section;
+    const char* Lock;
+    const char* CopyExtension;
+    const char* RequestsExtension;
+};
+constexpr Layout PARTS{"Deliveries\\", "journal.txt", "Deliveries", "run.lock", ".file", ".requests"};
 
 constexpr char YES[] = "Y";
 
+// An entry has the type, form, date and name of its file under the keys of the file record, and these.
 namespace key {
 constexpr char KEY[] = "KEY";
-constexpr char DATA_TYPE[] = "DTATYP";
-constexpr char FILE_TYPE[] = "FILTYP";
 constexpr char ORIGIN[] = "ORIGIN";
-constexpr char DATA_DATE[] = "DTADAT";
-constexpr char NAME[] = "FILNAM";
 constexpr char SIZE[] = "FILSIZ";
 constexpr char REPORT[] = "REPORT";
 } // namespace key
@@ -94,11 +96,11 @@ QXProperty EntryRecord(const Delivery& delivery)
 {
     QXProperty record = {
         {key::KEY, delivery.Key},
-        {key::DATA_TYPE, DataTypeCode(delivery.Type)},
-        {key::FILE_TYPE, delivery.Format == ReportFormat::Package ? FILE_TYPE_PACKAGE : FILE_TYPE_SHEET},
+        {file_key::DATA_TYPE, DataTypeCode(delivery.Type)},
+        {file_key::FILE_TYPE, delivery.Format == ReportFormat::Package ? FILE_TYPE_PACKAGE : FILE_TYPE_SHEET},
         {key::ORIGIN, delivery.Origin == ReportOrigin::Automatic ? AUTOMATIC : MANUAL},
-        {key::DATA_DATE, delivery.DataDate},
-        {key::NAME, EscapedName(delivery.Name)},
+        {file_key::DATA_DATE, delivery.DataDate},
+        {file_key::NAME, EscapedName(delivery.Name)},
         {key::SIZE, std::to_string(delivery.Size)},
         {key::REPORT, delivery.Report.Join(KEY_SEPARATOR)},
     };
@@ -124,10 +126,10 @@ std::optional<Delivery> EntryOf(const QXProperty& record)
 {
     Delivery delivery;
     delivery.Key = record.GetValue(key::KEY);
-    const std::optional<DataType> type = TypeOfCode(record.ValueView(key::DATA_TYPE));
-    const std::string_view fileType = record.ValueView(key::FILE_TYPE);
+    const std::optional<DataType> type = TypeOfCode(record.ValueView(file_key::DATA_TYPE));
+    const std::string_view fileType = record.ValueView(file_key::FILE_TYPE);
     const std::string_view origin = record.ValueView(key::ORIGIN);
-    const std::optional<QXString> name = UnescapedName(record.ValueView(key::NAME));
+    const std::optional<QXString> name = UnescapedName(record.ValueView(file_key::NAME));
     const std::string_view size = record.ValueView(key::SIZE);
     const bool isSize = !size.empty() && std::from_chars(size.data(), size.data() + size.size(), delivery.Size).ptr ==
                                              size.data() + size.size();
@@ -138,7 +140,7 @@ std::optional<Delivery> EntryOf(const QXProperty& record)
     delivery.Type = *type;
     delivery.Format = fileType == FILE_TYPE_PACKAGE ? ReportFormat::Package : ReportFormat::Sheet;
     delivery.Origin = origin == AUTOMATIC ? ReportOrigin::Automatic : ReportOrigin::Manual;
-    delivery.DataDate = record.GetValue(key::DATA_DATE);
+    delivery.DataDate = record.GetValue(file_key::DATA_DATE);
     delivery.Name = *name;
     delivery.Report = StrSplit(record.ValueView(key::REPORT), KEY_SEPARATOR);
     if (!std::ranges::all_of(delivery.Report, IsKey)) {
@@ -152,19 +154,19 @@ std::optional<Delivery> EntryOf(const QXProperty& record)
 
 } // namespace
 
-DeliveryJournal::DeliveryJournal(const QXString& reportDirectory) : FDirectory(reportDirectory + FOLDER) {}
+DeliveryJournal::DeliveryJournal(const QXString& reportDirectory) : FDirectory(reportDirectory + PARTS.Folder) {}
 
 FileLock DeliveryJournal::TakeRunLock() const
 {
     ForceDirectories(FDirectory);
-    return FileLock::TryTake(FDirectory + LOCK);
+    return FileLock::TryTake(FDirectory + PARTS.Lock);
 }
 
 bool DeliveryJournal::Load()
 {
     FEntries.clear();
     FRequests.clear();
-    const QXString path = FDirectory + JOURNAL;
+    const QXString path = FDirectory + PARTS.Journal;
     if (!FileExists(path)) {
         RemoveLeftovers();
         return true;
@@ -175,7 +177,7 @@ bool DeliveryJournal::Load()
     }
     QXIniPlus journal;
     journal.FromString(*text);
-    for (const QXProperty& record : journal.Records(SECTION)) {
+    for (const QXProperty& record : journal.Records(PARTS.Section)) {
         std::optional<Delivery> entry = EntryOf(record);
         if (!entry) {
             FEntries.clear();
@@ -195,8 +197,8 @@ const Delivery* DeliveryJournal::Find(std::string_view key) const
 
 bool DeliveryJournal::Enter(Delivery delivery, const ReportFile& file, QXIniPlus requests)
 {
-    const QXString copy = PathOf(delivery.Key, COPY_EXTENSION);
-    const QXString requestFile = PathOf(delivery.Key, REQUESTS_EXTENSION);
+    const QXString copy = PathOf(delivery.Key, PARTS.CopyExtension);
+    const QXString requestFile = PathOf(delivery.Key, PARTS.RequestsExtension);
     const auto removeAll = [&] {
         RemoveFile(copy);
         RemoveFile(requestFile);
@@ -260,14 +262,14 @@ bool DeliveryJournal::Remove(const QXString& key)
         return false;
     }
     FRequests.erase(key);
-    RemoveFile(PathOf(key, COPY_EXTENSION));
-    RemoveFile(PathOf(key, REQUESTS_EXTENSION));
+    RemoveFile(PathOf(key, PARTS.CopyExtension));
+    RemoveFile(PathOf(key, PARTS.RequestsExtension));
     return true;
 }
 
 QXString DeliveryJournal::CopyPath(const Delivery& delivery) const
 {
-    return PathOf(delivery.Key, COPY_EXTENSION);
+    return PathOf(delivery.Key, PARTS.CopyExtension);
 }
 
 std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
@@ -277,7 +279,7 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
         FRequests.erase(kept);
         return requests;
     }
-    const std::optional<std::string> xml = ReadFile(PathOf(delivery.Key, REQUESTS_EXTENSION));
+    const std::optional<std::string> xml = ReadFile(PathOf(delivery.Key, PARTS.RequestsExtension));
     QXIniPlus requests;
     try {
         if (!xml || !XmlToIniPlus(*xml, requests)) {
@@ -297,8 +299,8 @@ bool DeliveryJournal::Save(std::vector<Delivery> entries)
         records.push_back(EntryRecord(entry));
     }
     QXIniPlus journal;
-    journal.SetSection(SECTION, std::move(records));
-    if (!WriteFile(FDirectory + JOURNAL, journal.ToString())) {
+    journal.SetSection(PARTS.Section, std::move(records));
+    if (!WriteFile(FDirectory + PARTS.Journal, journal.ToString())) {
         return false;
     }
     FEntries = std::move(entries);
@@ -318,7 +320,7 @@ void DeliveryJournal::RemoveLeftovers() const
         const std::string name = AnsiPath(item.path().filename());
         const std::string extension = ExtractFileExt(name);
         const std::string key = name.substr(0, name.size() - extension.size());
-        const bool isPayload = extension == COPY_EXTENSION || extension == REQUESTS_EXTENSION;
+        const bool isPayload = extension == PARTS.CopyExtension || extension == PARTS.RequestsExtension;
         if (isPayload && std::ranges::none_of(FEntries, [&](const Delivery& entry) { return entry.Key == key; })) {
             RemoveFile(FDirectory + name);
         }
