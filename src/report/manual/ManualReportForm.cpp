@@ -67,6 +67,14 @@ void ManualReportForm::btSyncClick()
     StartQuery(std::move(filter), date);
 }
 
+// Asks the back end to take over the day's payments from the settlement module. A failure has been shown.
+bool ManualReportForm::Synchronise(const QXString& date)
+{
+    QXIniPlus request;
+    request.SetProperty(exchange::SYNCHRONISE.Request, {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, date}});
+    return SendRequest(exchange::SYNCHRONISE.Code, request);
+}
+
 // On a worker, since a day of many payments takes seconds to come; the window answers meanwhile. A query asked for
 // while one runs follows it, so that the list shows what the back end holds after a change.
 void ManualReportForm::StartQuery(QXProperty filter, const QXString& syncDate)
@@ -84,10 +92,7 @@ void ManualReportForm::StartQuery(QXProperty filter, const QXString& syncDate)
     RunThread(
         WM_TASKDONE,
         [this, filter = std::move(filter), syncDate](TProcessThread&) {
-            QXIniPlus request;
-            request.SetProperty(exchange::SYNCHRONISE.Request,
-                                {{"GETTYP", SYNC_BY_HAND}, {row_key::DATA_DATE, syncDate}});
-            FSyncFailed = !syncDate.empty() && !SendRequest(exchange::SYNCHRONISE.Code, request);
+            FSyncFailed = !syncDate.empty() && !Synchronise(syncDate);
             if (!FSyncFailed) {
                 FFetched = FSubject.Query.Fetch(filter);
             }

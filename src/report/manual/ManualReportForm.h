@@ -70,6 +70,7 @@ private:
 
     void StartQuery(QXProperty filter, const QXString& syncDate);
     void FinishQuery();
+    static bool Synchronise(const QXString& date);
     void btSyncClick();
     void cbSelectAllClick();
     void TakeDataDate();

@@ -329,6 +329,40 @@ TEST(AutoUpload, ADayWithATypeReportedByHandIsOverOnceTheOtherIsDelivered)
     EXPECT_THAT(runs.Log, IsEmpty());
 }
 
+TEST(AutoUpload, WaitingFilesOfADayAndTypeThatWereReportedElsewhereAreDropped)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    runs.Run();
+    runs.Data.StoreFile(FileByHand("0001")); // from another installation, meanwhile
+    runs.Ftp.Restart();
+
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0003_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
+    EXPECT_THAT(runs.Log, Contains(MatchesRegex("MSG 文件:A001_0001_.*所报数据已另行上报，不再上传")));
+    EXPECT_THAT(runs.Log, Contains("MSG 文件:0001_1000_20240506.xlsx所报数据已另行上报，不再上传"));
+}
+
+TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
+{
+    Runs runs;
+    runs.Data.Synchronise();
+    runs.Bank().Fail({"JRFILEUP"});
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments()) && byHand.BuildFile(ReportFormat::Package));
+    byHand.Send({}, [] {});
+    runs.Boxes.TakeTexts();
+    EXPECT_THAT(runs.Data.Files(), IsEmpty());
+
+    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    EXPECT_THAT(runs.Ftp.Files(),
+                ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
+    EXPECT_EQ(runs.Marks(), "yes yes");
+}
+
 TEST(AutoUpload, DoesNothingWithoutAConfiguration)
 {
     Runs runs;

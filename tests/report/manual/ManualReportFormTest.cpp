@@ -1,4 +1,5 @@
 #include "common/Translation.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "report/manual/ManualWindows.h"
@@ -257,6 +258,24 @@ TEST(ManualReportForm, AWindowThatTheHostClosesAbandonsAStalledTransferAtOnce)
     EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
     EXPECT_THAT(rig.Data.Files(), SizeIs(1));
     EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+}
+
+TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    ASSERT_TRUE(ForceDirectories(rig.Home.Path("Reports\\Deliveries")));
+    std::optional<FileLock> otherRun = FileLock::TryTake(rig.Home.Path("Reports\\Deliveries\\run.lock"));
+    ASSERT_TRUE(otherRun->IsTaken());
+    user::Click(form, "btUploadXML");
+    WaitUntil([&] { return TextOf(form, "StatusBar").find("另一上报正在进行") != std::string::npos; });
+    SaveScreenshot(form, "manual-upload-waits");
+    EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
+
+    otherRun.reset();
+    WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
+    EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
+    EXPECT_THAT(rig.Data.Files(), SizeIs(1));
 }
 
 TEST(ManualReportForm, WithTheServerDownTheUserSeesWhyAndCanTryAgain)
