@@ -72,9 +72,19 @@ void QXProperty::TrimValues()
     }
 }
 
+std::string_view QXProperty::TrimmedValue(std::string_view value)
+{
+    return NeedsTrimming(value) ? TrimmedView(value) : value;
+}
+
+bool QXProperty::KeysNeedTrimming() const
+{
+    return std::any_of(begin(), end(), [](const value_type& entry) { return NeedsTrimming(entry.first); });
+}
+
 void QXProperty::TrimKeys()
 {
-    if (std::none_of(begin(), end(), [](const value_type& entry) { return NeedsTrimming(entry.first); })) {
+    if (!KeysNeedTrimming()) {
         return;
     }
     QXProperty trimmed;

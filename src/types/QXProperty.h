@@ -37,6 +37,10 @@ public:
     void TrimKeys();
     void Trim();
 
+    // A value as TrimValues leaves it, and whether TrimKeys would change a key.
+    static std::string_view TrimmedValue(std::string_view value);
+    bool KeysNeedTrimming() const;
+
     QXString ToString(std::string_view separator = PROPERTY_SEPARATOR, bool trailing = false,
                       bool withKeys = true) const;
 

@@ -28,10 +28,10 @@ Control& ControlOf(const TForm& form, const std::string& name)
     return *control;
 }
 
-void PrintLine(std::span<const std::string> parts)
+void PrintLine(std::span<const std::string_view> parts)
 {
     QXStringVector shown;
-    for (const std::string& part : parts) {
+    for (const std::string_view part : parts) {
         if (!part.empty()) {
             shown.emplace_back(part);
         }
@@ -79,7 +79,8 @@ bool ReportNow(MainWindow& mainWindow, BackEnd& bank)
     for (const TListItem* run : ControlOf<TCustomListView>(*window, "lvTask").Items().All()) {
         PrintLine(run->Cells());
     }
-    PrintLine(std::array{ControlOf<TControl>(*window, "StatusBar").Text()});
+    const std::string status = ControlOf<TControl>(*window, "StatusBar").Text();
+    PrintLine(std::array{std::string_view(status)});
 
     bool isOnRecord = false;
     bank.WithData([&isOnRecord](Database& data, const Cipher&) { isOnRecord = HoldsTheDaysFiles(data); });

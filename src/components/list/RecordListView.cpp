@@ -39,9 +39,14 @@ int RecordListView::ListviewCompare(const TListItem* a, const TListItem* b, cons
 
 void RecordListView::ColClick(TListColumn* column)
 {
-    const ColumnKind kind = KindOf(*column);
-    Items().SortBy([&](const TListItem* item) { return SortKeyOf(item->Cell(column->Index()), kind); },
-                   [backward = FBackward](const SortKey& a, const SortKey& b) { return backward ? b < a : a < b; });
+    SortKeys keys(KindOf(*column));
+    for (const TListItem* item : Items().All()) {
+        keys.See(item->Cell(column->Index()));
+    }
+    keys.Visit([&](auto keyOf) {
+        Items().SortBy([&](const TListItem* item) { return keyOf(item->Cell(column->Index())); },
+                       [backward = FBackward](const auto& a, const auto& b) { return backward ? b < a : a < b; });
+    });
     FBackward = !FBackward;
     SummedRows::ColClick(column);
 }

@@ -66,7 +66,7 @@ void TQXDetailList::AddCells(const QXStringVector& cells, int cellsPerRow)
 {
     for (auto first = cells.begin(); PairsPerRow() > 0 && first != cells.end();) {
         const auto last = std::ranges::next(first, cellsPerRow, cells.end());
-        Items().Add()->SetCells({first, last});
+        Items().Add()->SetCells(std::vector<std::string_view>(first, last));
         first = last;
     }
 }

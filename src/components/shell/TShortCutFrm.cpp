@@ -126,7 +126,7 @@ void TShortCutFrm::SwapShortCuts(int a, int b)
     FRecords.Swap(a, b);
     TListItem& first = *FShortCutList->Items()[a];
     TListItem& second = *FShortCutList->Items()[b];
-    const std::string caption = first.Caption();
+    const std::string caption(first.Caption());
     const int image = first.ImageIndex();
     first.SetCaption(second.Caption());
     first.SetImageIndex(second.ImageIndex());

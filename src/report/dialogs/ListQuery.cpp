@@ -41,7 +41,13 @@ std::optional<QXPropertyVector> ListQuery::Fetch(QXProperty filter) const
     if (!SendRequestEx(Function, std::move(request), reply)) {
         return std::nullopt;
     }
-    return std::move(reply[ReplySection]);
+    QXPropertyVector rows = std::move(reply[ReplySection]);
+    for (const Column& column : Columns) {
+        if (!column.Parameter.empty()) {
+            TranslateCodeToName(rows, column.Key, column.Key, column.Parameter);
+        }
+    }
+    return rows;
 }
 
 void ListQuery::Show(QXPropertyVector rows, TQXListView& list) const
@@ -49,12 +55,9 @@ void ListQuery::Show(QXPropertyVector rows, TQXListView& list) const
     QXStringVector keys;
     for (const Column& column : Columns) {
         keys.push_back(column.Key);
-        if (!column.Parameter.empty()) {
-            TranslateCodeToName(rows, column.Key, column.Key, column.Parameter);
-        }
     }
     if (!rows.empty()) {
-        list.Add(rows, keys.Join(KEY_SEPARATOR));
+        list.Add(std::move(rows), keys.Join(KEY_SEPARATOR));
     }
 }
 

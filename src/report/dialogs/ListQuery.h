@@ -22,8 +22,8 @@ struct ListQuery {
     // Appends the reply's rows. After false the failure has been shown and the status text still says "querying".
     [[nodiscard]] bool Run(TTemplateFrm& form, QXProperty filter, TQXListView& list) const;
 
-    // The two halves of Run: the request, which a worker may make (nothing after a failure, which has been shown),
-    // and the filling of the list, on the UI thread.
+    // The two halves of Run: the request, which a worker may make and which gives the rows with the names of their
+    // codes (nothing after a failure, which has been shown), and the filling of the list, on the UI thread.
     std::optional<QXPropertyVector> Fetch(QXProperty filter) const;
     void Show(QXPropertyVector rows, TQXListView& list) const;
 

@@ -52,7 +52,11 @@ protected:
         AddRows(rows);
     }
 
-    Texts Row(int row) const { return {View->Items()[row]->Cells().begin(), View->Items()[row]->Cells().end()}; }
+    Texts Row(int row) const
+    {
+        const std::vector<std::string_view> cells = View->Items()[row]->Cells();
+        return {cells.begin(), cells.end()};
+    }
 
     Texts Column(int column) const
     {

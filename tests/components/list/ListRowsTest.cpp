@@ -24,19 +24,46 @@ TEST_F(ListRows, ShowValuesByTheKindOfTheirColumn)
 
 TEST_F(ListRows, StoreTheRecordAsGivenAndShowItTrimmed)
 {
-    AddColumns({0});
-    const QXProperty given{{"A", " x "}, {"Hidden", "kept"}};
+    AddColumns({0, 2});
+    const QXProperty given{{"A", " x "}, {"B", " 5 "}, {"Hidden", "kept"}};
+    const QXProperty blankKeys{{" A", " y"}, {"B ", "6"}};
     QXPropertyVector records{given};
     View->Add(records, Keys);
-    View->Insert(given, Keys, 1);
+    View->Add(QXPropertyVector{given, blankKeys}, Keys); // taken over, not copied
+    View->Insert(given, Keys, 3);
     View->SetTrimData(false);
     View->Add(QXStringVector{" z"}, Keys);
+    View->Add(QXPropertyVector{given}, Keys);
 
-    EXPECT_THAT(Column(0), ElementsAre("x", " x ", " z"));
+    EXPECT_THAT(Column(0), ElementsAre("x", "x", "y", " x ", " z", " x "));
+    EXPECT_THAT(Column(1), ElementsAre("5.00", "5.00", "6.00", "5.00", "", "5.00"));
     EXPECT_EQ(records[0].GetValue("A"), "x");
+    for (const int row : {0, 1, 3, 5}) {
+        QXProperty stored;
+        View->GetData(stored, row);
+        EXPECT_EQ(stored, given) << row;
+    }
     QXProperty stored;
-    View->GetData(stored, 0);
-    EXPECT_EQ(stored, given);
+    View->GetData(stored, 2);
+    EXPECT_EQ(stored, blankKeys);
+}
+
+TEST_F(ListRows, CellsGrowAsTheyAreSetAndMayBeSetFromEachOther)
+{
+    AddColumns({0, 0});
+    AddRows({{"first", "second"}});
+    TListItem& item = *View->Items()[0];
+    item.SetCell(4, item.Cell(1));
+    item.SetCell(1, item.Cell(0));
+    item.AddSubItem("");
+    item.SetCaption("中文"_gbk);
+
+    EXPECT_THAT(Row(0), ElementsAre("中文"_gbk, "first", "", "", "second", ""));
+    EXPECT_EQ(item.Cell(9), "");
+    EXPECT_THROW(item.SetCell(-1, "x"), Exception);
+    item.SetCells({});
+    EXPECT_EQ(item.CellCount(), 1);
+    EXPECT_EQ(item.Caption(), "");
 }
 
 TEST_F(ListRows, KeepTheirRecordsThroughInsertingSortingAndDeleting)
@@ -129,6 +156,10 @@ TEST_F(ListRows, SortByTheKindOfTheColumn)
 {
     const std::vector<std::pair<int, Texts>> ascending = {
         {0, {"", "10", "9", "abc", "ABD", "abe", "啊"_gbk, "波"_gbk}},
+        // all share a start, and some agree for more than eight bytes after it
+        {0,
+         {"华东"_gbk, "华东1"_gbk, "华东10"_gbk, "华东2"_gbk, "华东abcdefghij1"_gbk, "华东ABCDEFGHIJ2"_gbk,
+          "华东Abcdefghij3"_gbk, "华东b"_gbk}},
         {1, {"-5", "", "9", "10", "0X1f", "4294967296"}},
         {2, {"-0.50", "n/a", "200.00", "1,000.00", "9,000,000,000,000.01", "9,000,000,000,000.02"}},
         {5, {"", "9.75%", "12.5%"}},

@@ -14,7 +14,7 @@ Texts Captions(const TCustomListView& list)
 {
     Texts captions;
     for (const TListItem* item : list.Items().All()) {
-        captions.push_back(item->Caption());
+        captions.emplace_back(item->Caption());
     }
     return captions;
 }

@@ -4,22 +4,73 @@
 #include "platform/system/Exception.h"
 
 namespace qx {
+
+// How rows show their records: each column's kind, taken once, and the keys in the records' own order, so that one
+// walk through a record finds the values of all columns. A text is shown as it is, so only the numbers need storage
+// of their own until the row has copied them.
+class CellPlan {
+public:
+    CellPlan(const RecordRows& list, std::size_t valueCount) : FCells(list.Columns().Count()), FNumbers(FCells.size())
+    {
+        FKinds.reserve(FCells.size());
+        for (int column = 0; column < list.Columns().Count(); ++column) {
+            FKinds.push_back(list.KindOf(*list.Columns()[column]));
+        }
+        FShown = std::min(FCells.size(), valueCount);
+    }
+
+    // Values are shown as QXProperty::Trim leaves them if trim is set.
+    CellPlan(const RecordRows& list, const QXStringVector& keys, bool trim) : CellPlan(list, keys.size())
+    {
+        FTrim = trim;
+        for (std::size_t column = 0; column < FShown; ++column) {
+            FKeys.emplace_back(keys[column], column);
+        }
+        std::ranges::sort(FKeys);
+    }
+
+    void Show(TListItem& item, const QXProperty& record)
+    {
+        std::ranges::fill(FCells, std::string_view());
+        auto entry = record.begin();
+        for (const auto& [key, column] : FKeys) {
+            int order = -1;
+            while (entry != record.end() && (order = std::string_view(entry->first).compare(key)) < 0) {
+                ++entry;
+            }
+            if (order == 0) {
+                const std::string_view value =
+                    FTrim ? QXProperty::TrimmedValue(entry->second) : std::string_view(entry->second);
+                FCells[column] = ShownView(value, FKinds[column], FNumbers[column]);
+            }
+        }
+        item.SetCells(FCells);
+    }
+
+    template <typename ValueAt>
+    void Show(TListItem& item, ValueAt valueAt)
+    {
+        std::ranges::fill(FCells, std::string_view());
+        for (std::size_t column = 0; column < FShown; ++column) {
+            FCells[column] = ShownView(valueAt(column), FKinds[column], FNumbers[column]);
+        }
+        item.SetCells(FCells);
+    }
+
+private:
+    std::vector<ColumnKind> FKinds;
+    std::vector<std::pair<QXString, std::size_t>> FKeys;
+    std::vector<std::string_view> FCells;
+    std::vector<std::string> FNumbers;
+    std::size_t FShown = 0;
+    bool FTrim = false;
+};
+
 namespace {
 
 constexpr std::string_view CELL_ROW_OVERFLOW = "VZCOM51";
 constexpr std::string_view CELL_COLUMN_OVERFLOW = "VZCOM52";
 constexpr std::string_view ROW_OVERFLOW = "VZCOM53";
-
-// One cell for each column, of which the first valueCount show a value.
-template <typename ValueAt>
-std::vector<std::string> CellsOf(const RecordRows& list, std::size_t valueCount, ValueAt valueAt)
-{
-    std::vector<std::string> cells(list.Columns().Count());
-    for (std::size_t column = 0; column < std::min(cells.size(), valueCount); ++column) {
-        cells[column] = ShownText(valueAt(column), list.KindOf(*list.Columns()[static_cast<int>(column)]));
-    }
-    return cells;
-}
 
 TQXItemState SelectedOrAll(bool selectedOnly)
 {
@@ -30,9 +81,9 @@ TQXItemState SelectedOrAll(bool selectedOnly)
 
 void RecordRows::Add(const QXStringVector& values, const QXProperty& record)
 {
-    NewRow(Items().Count(), record)->SetCells(CellsOf(*this, values.size(), [&](std::size_t column) {
+    CellPlan(*this, values.size()).Show(*NewRow(Items().Count(), record), [&](std::size_t column) {
         return FTrimData ? TrimmedView(values[column]) : std::string_view(values[column]);
-    }));
+    });
 }
 
 void RecordRows::Add(const QXStringVector& values, std::string_view keys)
@@ -51,33 +102,49 @@ void RecordRows::Add(const QXStringVector& values, std::string_view keys)
 
 TListItem* RecordRows::Add(QXProperty& record, const QXStringVector& keys)
 {
-    TListItem* item = NewRow(Items().Count(), record);
-    if (FTrimData) {
-        record.Trim();
-    }
-    ShowRecord(*item, record, keys);
-    return item;
+    CellPlan plan(*this, keys, false);
+    return AddShown(record, plan);
 }
 
 void RecordRows::Add(QXPropertyVector& records, std::string_view keys)
 {
-    const QXStringVector shown = KeysToAdd(keys);
+    CellPlan plan(*this, KeysToAdd(keys), false);
+    FRecords.Reserve(records.size());
+    Items().Reserve(records.size());
     for (QXProperty& record : records) {
-        Add(record, shown);
+        AddShown(record, plan);
     }
+}
+
+void RecordRows::Add(QXPropertyVector&& records, std::string_view keys)
+{
+    CellPlan plan(*this, KeysToAdd(keys), FTrimData);
+    FRecords.Reserve(records.size());
+    Items().Reserve(records.size());
+    for (QXProperty& record : records) {
+        TListItem* item = NewRow(Items().Count(), std::move(record));
+        if (FTrimData && RecordOf(*item).KeysNeedTrimming()) {
+            QXProperty trimmed = RecordOf(*item);
+            trimmed.Trim();
+            plan.Show(*item, trimmed);
+        } else {
+            plan.Show(*item, RecordOf(*item));
+        }
+    }
+    records.clear();
 }
 
 void RecordRows::Add(std::string_view text)
 {
     FDataChanged = true;
-    Items().Add()->SetCells(std::vector(std::max(Columns().Count(), 1), std::string(text)));
+    Items().Add()->SetCells(std::vector(std::max(Columns().Count(), 1), text));
 }
 
 void RecordRows::Insert(const QXProperty& record, const QXStringVector& keys, int index)
 {
     RequireIndex(index, Items().Count() + 1, ROW_OVERFLOW);
     TListItem* item = NewRow(index, record);
-    ShowRecord(*item, RecordOf(*item), keys);
+    CellPlan(*this, keys, false).Show(*item, RecordOf(*item));
 }
 
 void RecordRows::Insert(const QXProperty& record, const QXStringVector& keys, const TListItem* before)
@@ -231,17 +298,22 @@ void RecordRows::Delete(TListItem* item)
     FDataChanged = true;
 }
 
-TListItem* RecordRows::NewRow(int index, const QXProperty& record)
+TListItem* RecordRows::NewRow(int index, QXProperty record)
 {
     FDataChanged = true;
     TListItem* item = Items().Insert(index);
-    FRecords.Put(*item, record);
+    FRecords.Put(*item, std::move(record));
     return item;
 }
 
-void RecordRows::ShowRecord(TListItem& item, const QXProperty& record, const QXStringVector& keys) const
+TListItem* RecordRows::AddShown(QXProperty& record, CellPlan& plan)
 {
-    item.SetCells(CellsOf(*this, keys.size(), [&](std::size_t column) { return record.ValueView(keys[column]); }));
+    TListItem* item = NewRow(Items().Count(), record);
+    if (FTrimData) {
+        record.Trim();
+    }
+    plan.Show(*item, record);
+    return item;
 }
 
 int RecordRows::IndexBefore(const TListItem* before) const

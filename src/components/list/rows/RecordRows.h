@@ -14,6 +14,8 @@ namespace qx {
 
 inline constexpr std::string_view KEY_SEPARATOR = "; ";
 
+class CellPlan;
+
 class RecordRows : public TCustomListView {
 public:
     TLanguageType Language() const { return FLanguage; }
@@ -28,6 +30,8 @@ public:
     TListItem* Add(QXProperty& record, const QXStringVector& keys);
     TListItem* Add(QXProperty& record, std::string_view keys) { return Add(record, KeysToAdd(keys)); }
     void Add(QXPropertyVector& records, std::string_view keys);
+    // Takes the records over, which spares a copy of each. They are shown as the others are, and kept whole.
+    void Add(QXPropertyVector&& records, std::string_view keys);
 
     // A row without a record, with the text in every cell.
     void Add(std::string_view text);
@@ -87,8 +91,8 @@ protected:
     bool FDataChanged = true;
 
 private:
-    TListItem* NewRow(int index, const QXProperty& record);
-    void ShowRecord(TListItem& item, const QXProperty& record, const QXStringVector& keys) const;
+    TListItem* NewRow(int index, QXProperty record);
+    TListItem* AddShown(QXProperty& record, CellPlan& plan);
     int IndexBefore(const TListItem* before) const;
     TListItem* RowAt(int index) const;
     void RequireIndex(int index, int count, std::string_view messageCode) const;

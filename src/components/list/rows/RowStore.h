@@ -21,6 +21,7 @@ public:
     // Removes the row's record, if it has one, and renumbers the other rows.
     void Remove(TListItem& item, const TListItems& items);
     void Clear() { FRecords.clear(); }
+    void Reserve(std::size_t more) { ReserveMore(FRecords, more); }
 
 private:
     QXPropertyVector FRecords;

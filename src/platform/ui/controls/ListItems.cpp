@@ -3,25 +3,76 @@
 #include "platform/ui/controls/ListView.h"
 #include "platform/ui/model/Strings.h"
 
+#include <cstring>
+#include <limits>
+
 namespace qx {
+
+CellTexts::CellTexts(std::span<const std::string_view> texts)
+{
+    if (texts.size() <= 1 && (texts.empty() || texts.front().empty())) {
+        return; // a single empty cell needs no block
+    }
+    std::size_t length = 0;
+    for (const std::string_view text : texts) {
+        length += text.size();
+    }
+    constexpr std::size_t WORD = sizeof(std::uint32_t);
+    FBlock = std::make_unique_for_overwrite<std::uint32_t[]>(1 + texts.size() + (length + WORD - 1) / WORD);
+    FBlock[0] = static_cast<std::uint32_t>(texts.size());
+    auto* ends = FBlock.get() + 1;
+    char* out = reinterpret_cast<char*>(ends + texts.size());
+    std::uint32_t end = 0;
+    for (const std::string_view text : texts) {
+        if (!text.empty()) {
+            std::memcpy(out + end, text.data(), text.size());
+        }
+        end += static_cast<std::uint32_t>(text.size());
+        *ends++ = end;
+    }
+}
+
+std::string_view CellTexts::operator[](int index) const
+{
+    if (FBlock == nullptr) {
+        return {};
+    }
+    const std::uint32_t begin = index > 0 ? Ends()[index - 1] : 0;
+    return {Texts() + begin, Ends()[index] - begin};
+}
+
+CellTexts CellTexts::With(int index, std::string_view text) const
+{
+    std::vector<std::string_view> texts = Views();
+    texts.resize(std::max<std::size_t>(texts.size(), index + 1));
+    texts[index] = text;
+    return CellTexts(texts); // copies before this block goes, so the text may be one of its cells
+}
+
+std::vector<std::string_view> CellTexts::Views() const
+{
+    std::vector<std::string_view> texts(Count());
+    for (int index = 0; index < Count(); ++index) {
+        texts[index] = (*this)[index];
+    }
+    return texts;
+}
 
 std::string_view TListItem::Cell(int column) const
 {
-    return column >= 0 && column < CellCount() ? std::string_view(FCells[column]) : std::string_view();
+    return column >= 0 && column < CellCount() ? FCells[column] : std::string_view();
 }
 
 void TListItem::SetCell(int column, std::string_view text)
 {
-    std::string copy(text); // the text may be one of the cells
-    FCells.resize(std::max(CellCount(), column + 1));
-    FCells.at(column) = std::move(copy);
+    CheckIndex(column, std::numeric_limits<int>::max());
+    FCells = FCells.With(column, text);
     FList.NoteItemChange(*this, TCustomListView::TextsChanged);
 }
 
-void TListItem::SetCells(std::vector<std::string> cells)
+void TListItem::SetCells(std::span<const std::string_view> cells)
 {
-    FCells = std::move(cells);
-    FCells.resize(std::max(CellCount(), 1));
+    FCells = CellTexts(cells);
     FList.NoteItemChange(*this, TCustomListView::TextsChanged);
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,21 +15,53 @@ namespace qx {
 
 class TCustomListView;
 
+template <typename Vector>
+void ReserveMore(Vector& vector, std::size_t more)
+{
+    if (vector.size() + more > vector.capacity()) {
+        vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+    }
+}
+
+// The texts of a row's cells in one block, so that a row costs a single allocation however many cells it has. There
+// is always at least one cell.
+class CellTexts {
+public:
+    CellTexts() = default;
+    explicit CellTexts(std::span<const std::string_view> texts);
+
+    int Count() const { return FBlock != nullptr ? static_cast<int>(FBlock[0]) : 1; }
+    std::string_view operator[](int index) const;
+
+    // The texts, with this one in place of cell index; a cell beyond the last adds it and empty ones before it.
+    CellTexts With(int index, std::string_view text) const;
+
+    std::vector<std::string_view> Views() const;
+
+private:
+    // The block holds the count, then where each cell ends, then the texts.
+    const std::uint32_t* Ends() const { return FBlock.get() + 1; }
+    const char* Texts() const { return reinterpret_cast<const char*>(Ends() + Count()); }
+
+    std::unique_ptr<std::uint32_t[]> FBlock;
+};
+
 // Cell 0 is the caption and the others are the sub-items. A row may have fewer cells than the list has columns.
 class TListItem {
 public:
     int Index() const { return FIndex; }
 
-    const std::string& Caption() const { return FCells.front(); }
+    std::string_view Caption() const { return FCells[0]; }
     void SetCaption(std::string_view caption) { SetCell(0, caption); }
     void AddSubItem(std::string_view text) { SetCell(CellCount(), text); }
 
     // A missing cell reads as empty; setting one adds it, and those before it.
-    int CellCount() const { return static_cast<int>(FCells.size()); }
+    int CellCount() const { return FCells.Count(); }
     std::string_view Cell(int column) const;
     void SetCell(int column, std::string_view text);
-    std::span<const std::string> Cells() const { return FCells; }
-    void SetCells(std::vector<std::string> cells);
+    std::vector<std::string_view> Cells() const { return FCells.Views(); }
+    void SetCells(std::span<const std::string_view> cells);
+    void SetCells(std::initializer_list<std::string_view> cells) { SetCells(std::span(cells.begin(), cells.size())); }
 
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
@@ -48,7 +81,7 @@ private:
     explicit TListItem(TCustomListView& list) : FList(list) {}
 
     TCustomListView& FList;
-    std::vector<std::string> FCells{1};
+    CellTexts FCells;
     int FIndex = 0;
     int FImageIndex = -1;
     bool FChecked = false;
@@ -69,6 +102,8 @@ public:
     std::vector<TListItem*> All() const;
 
     TListItem* Add() { return Insert(Count()); }
+    // Room for so many more rows, growing as adding them one by one would, so that many small batches stay linear.
+    void Reserve(std::size_t more) { ReserveMore(FItems, more); }
     TListItem* Insert(int index);
     void Delete(int index);
     void Clear();
