@@ -186,6 +186,9 @@ std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTab
 
 std::optional<std::string> FromUtf8(std::string_view text, int codePage, OnBadInput onBadInput)
 {
+    if (std::ranges::all_of(text, IsAscii)) {
+        return std::string(text); // as most names and values are, and the same in every code page
+    }
     std::optional<std::string> ansi = EncodeUtf8ByTable(text, CharacterTable::OfThisThread(codePage));
     return ansi ? std::move(ansi) : Convert<std::string>(text, CODE_PAGE_UTF8, codePage, onBadInput);
 }
@@ -270,8 +273,11 @@ int AnsiToUtf8Pieces::Read(char* buffer, int size)
     while (!FFailed && !FRest.empty() && out < last) {
         const char byte = FRest.front();
         if (IsAscii(byte)) {
-            *out++ = byte;
-            FRest.remove_prefix(1);
+            // A run of ASCII goes over as it stands, as far as the buffer allows.
+            const auto run = std::find_if_not(
+                FRest.begin(), FRest.begin() + std::min<std::ptrdiff_t>(std::ssize(FRest), last - out), IsAscii);
+            out = std::copy(FRest.begin(), run, out);
+            FRest.remove_prefix(run - FRest.begin());
         } else if (const char16_t unit = FRest.size() > 1 ? FTable.UnitOf({byte, FRest[1]}) : u'\0'; unit != 0) {
             out = PutUtf8(unit, out);
             FRest.remove_prefix(2);
