@@ -111,7 +111,8 @@ QXString StrToCurrency(std::string_view text)
     if (text.empty()) {
         return {};
     }
-    const QXString currency = StrFToCurrency(text);
+    // Blanks before the sign do not hide it: " -0.5" is as negative as " -12.5".
+    const QXString currency = StrFToCurrency({std::ranges::find_if_not(text, IsAsciiSpace), text.end()});
     const DecimalParts parts = SplitMagnitude(currency);
     return JoinAmount(currency.starts_with('-'), LeadingInteger(parts.Integer), parts.Decimals(AMOUNT_DECIMALS));
 }

@@ -25,7 +25,7 @@ TEST_F(ListRows, ShowValuesByTheKindOfTheirColumn)
 TEST_F(ListRows, StoreTheRecordAsGivenAndShowItTrimmed)
 {
     AddColumns({0, 2});
-    const QXProperty given{{"A", " x "}, {"B", "5"}, {"Hidden", "kept"}};
+    const QXProperty given{{"A", " x "}, {"B", " 5 "}, {"Hidden", "kept"}};
     const QXProperty blankKeys{{" A", " y"}, {"B ", "6"}};
     QXPropertyVector records{given};
     View->Add(records, Keys);

@@ -34,6 +34,10 @@ std::string ShownText(std::string_view value, ColumnKind kind)
 
 std::string_view ShownView(std::string_view value, ColumnKind kind, std::string& storage)
 {
+    // A number is shown without the blanks around it, even where texts keep theirs.
+    if (kind != ColumnKind::Text && kind != ColumnKind::Integer) {
+        value = TrimmedView(value);
+    }
     switch (value.empty() ? ColumnKind::Text : kind) {
     case ColumnKind::Amount:
         return storage = CurrencyToStrF(StrFToCurrency(value), AMOUNT_DECIMALS);
