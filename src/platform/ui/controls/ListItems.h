@@ -15,6 +15,7 @@ namespace qx {
 
 class TCustomListView;
 
+// Makes room for so many more elements, at least doubling as push_back would, so that many small batches stay linear.
 template <typename Vector>
 void ReserveMore(Vector& vector, std::size_t more)
 {
@@ -31,6 +32,7 @@ public:
     explicit CellTexts(std::span<const std::string_view> texts);
 
     int Count() const { return FBlock != nullptr ? static_cast<int>(FBlock[0]) : 1; }
+    // The index lies below Count().
     std::string_view operator[](int index) const;
 
     // The texts, with this one in place of cell index; a cell beyond the last adds it and empty ones before it.
@@ -102,7 +104,6 @@ public:
     std::vector<TListItem*> All() const;
 
     TListItem* Add() { return Insert(Count()); }
-    // Room for so many more rows, growing as adding them one by one would, so that many small batches stay linear.
     void Reserve(std::size_t more) { ReserveMore(FItems, more); }
     TListItem* Insert(int index);
     void Delete(int index);
