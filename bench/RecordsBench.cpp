@@ -2,6 +2,8 @@
 #include "platform/system/CodePage.h"
 #include "types/xml/RecordSetXml.h"
 
+#include "BareIconv.h"
+
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <libxml/parser.h>
@@ -61,12 +63,7 @@ public:
 
     bool Read(std::string& gbk, Records& records)
     {
-        std::string utf8(gbk.size() * 3 / 2, '\0');
-        char* in = gbk.data();
-        char* out = utf8.data();
-        std::size_t inLeft = gbk.size();
-        std::size_t outLeft = utf8.size();
-        iconv(FToUtf8, &in, &inLeft, &out, &outLeft);
+        const std::string utf8 = BareConvert(FToUtf8, gbk, gbk.size() * 3 / 2);
         FRecords = &records;
         xmlSAXHandler handler{};
         handler.initialized = XML_SAX2_MAGIC;
@@ -74,7 +71,7 @@ public:
         handler.endElementNs = [](void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
             --static_cast<BareReplyReader*>(self)->FDepth;
         };
-        return xmlSAXUserParseMemory(&handler, this, utf8.data(), static_cast<int>(out - utf8.data())) == 0;
+        return xmlSAXUserParseMemory(&handler, this, utf8.data(), static_cast<int>(utf8.size())) == 0;
     }
 
 private:
@@ -102,18 +99,11 @@ private:
 
     std::string ToGbk(const xmlChar* begin, const xmlChar* end)
     {
-        std::string text(reinterpret_cast<const char*>(begin), reinterpret_cast<const char*>(end));
+        const std::string_view text(reinterpret_cast<const char*>(begin), reinterpret_cast<const char*>(end));
         if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            return text;
+            return std::string(text);
         }
-        std::string gbk(text.size(), '\0');
-        char* in = text.data();
-        char* out = gbk.data();
-        std::size_t inLeft = text.size();
-        std::size_t outLeft = gbk.size();
-        iconv(FToGbk, &in, &inLeft, &out, &outLeft);
-        gbk.resize(out - gbk.data());
-        return gbk;
+        return BareConvert(FToGbk, text, text.size());
     }
 
     iconv_t FToUtf8;

@@ -8,6 +8,7 @@
 #include "types/QXStringVector2D.h"
 #include "types/xml/RecordSetXml.h"
 
+#include "BareIconv.h"
 #include "BareWorkbook.h"
 
 #include <QRandomGenerator>
@@ -121,16 +122,9 @@ std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& conf
     return text;
 }
 
-std::string BareUtf8(iconv_t converter, std::string text)
+std::string BareUtf8(iconv_t converter, std::string_view text)
 {
-    std::string utf8(text.size() * 3 / 2 + 4, '\0');
-    char* in = text.data();
-    char* out = utf8.data();
-    std::size_t inLeft = text.size();
-    std::size_t outLeft = utf8.size();
-    iconv(converter, &in, &inLeft, &out, &outLeft);
-    utf8.resize(out - utf8.data());
-    return utf8;
+    return BareConvert(converter, text, text.size() * 3 / 2 + 4);
 }
 
 // Written to a temporary file that is synced and then takes the file's place, as a safe save does.
