@@ -1,10 +1,16 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/IoFaults.h"
 #include "platform/system/Paths.h"
 #include "platform/system/QtText.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qx {
 namespace {
@@ -98,7 +104,91 @@ bool ForceDirectories(std::string_view path)
 bool RemoveFile(std::string_view path)
 {
     std::error_code ignored;
-    return std::filesystem::remove(NativePath(path), ignored);
+    return AllowIo(IoStep::Remove, path) && std::filesystem::remove(NativePath(path), ignored);
+}
+
+bool SyncDirectory(std::string_view path)
+{
+    const std::filesystem::path native = NativePath(path);
+    if (!AllowIo(IoStep::Sync, path)) {
+        return false;
+    }
+    const int descriptor = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+NewFile::NewFile(std::string_view path) : FPath(path)
+{
+    constexpr int ATTEMPTS = 100;
+    constexpr mode_t ANYONE_MAY_READ_AND_WRITE = 0666; // less the process's umask, as for any new file
+    const std::filesystem::path native = NativePath(path);
+    if (native.empty() || !native.has_filename() || !AllowIo(IoStep::Open, path)) {
+        FHasFailed = true;
+        return;
+    }
+    thread_local std::mt19937_64 numbers{std::random_device()()};
+    for (int attempt = 0; attempt < ATTEMPTS && FDescriptor < 0; ++attempt) {
+        char suffix[sizeof(".tmp-0000000000000000")];
+        std::snprintf(suffix, sizeof(suffix), ".tmp-%016llx", static_cast<unsigned long long>(numbers()));
+        FTemporary = native.native() + suffix;
+        FDescriptor = ::open(FTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ANYONE_MAY_READ_AND_WRITE);
+        if (FDescriptor < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (FDescriptor < 0) {
+        FTemporary.clear();
+        FHasFailed = true;
+    }
+}
+
+NewFile::~NewFile()
+{
+    if (FDescriptor >= 0) {
+        ::close(FDescriptor);
+    }
+    if (!FTemporary.empty()) {
+        ::unlink(FTemporary.c_str());
+    }
+}
+
+bool NewFile::Write(std::string_view bytes)
+{
+    while (!FHasFailed && !bytes.empty()) {
+        if (!AllowIo(IoStep::Write, FPath)) {
+            FHasFailed = true;
+            break;
+        }
+        const ssize_t written = ::write(FDescriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            FHasFailed = true;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return !FHasFailed;
+}
+
+bool NewFile::Commit()
+{
+    if (FHasFailed || FDescriptor < 0 || !AllowIo(IoStep::Sync, FPath) || ::fsync(FDescriptor) != 0) {
+        return false;
+    }
+    const int descriptor = std::exchange(FDescriptor, -1);
+    if (::close(descriptor) != 0 || !AllowIo(IoStep::Rename, FPath) ||
+        ::rename(FTemporary.c_str(), NativePath(FPath).c_str()) != 0) {
+        return false;
+    }
+    FTemporary.clear();
+    // The name is the file's now; a failed sync of the folder only leaves the rename in doubt after a power cut.
+    return SyncDirectory(ExtractFilePath(FPath).empty() ? "." : ExtractFilePath(FPath));
 }
 
 bool EmptyDirectory(std::string_view path)
@@ -132,8 +222,8 @@ bool WriteFile(std::string_view path, std::string_view bytes, FileMode mode)
     if (is_other(Status(path))) {
         return WriteInPlace(path, bytes, mode, QIODevice::WriteOnly);
     }
-    QSaveFile file(QtPath(path));
-    return file.open(QIODevice::WriteOnly) && WriteAll(file, bytes, mode) && file.commit();
+    NewFile file(path);
+    return (mode == FileMode::Text ? file.Write(WithCrLf(bytes)) : file.Write(bytes)) && file.Commit();
 }
 
 std::optional<std::uintmax_t> FileSize(std::string_view path)
@@ -151,18 +241,17 @@ bool CopyFile(std::string_view from, std::string_view to)
 {
     constexpr qint64 PIECE = 1 << 20;
     QFile source(QtPath(from));
-    QSaveFile target(QtPath(to));
-    if (!FileExists(from) || !source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+    if (!FileExists(from) || !source.open(QIODevice::ReadOnly)) {
         return false;
     }
+    NewFile target(to);
     while (!source.atEnd()) {
         const QByteArray piece = source.read(PIECE);
-        if (piece.isEmpty() || target.write(piece) != piece.size()) {
-            target.cancelWriting();
+        if (piece.isEmpty() || !target.Write({piece.constData(), static_cast<std::size_t>(piece.size())})) {
             return false;
         }
     }
-    return source.error() == QFileDevice::NoError && target.commit();
+    return source.error() == QFileDevice::NoError && target.Commit();
 }
 
 bool AppendFile(std::string_view path, std::string_view bytes, FileMode mode)
