@@ -19,8 +19,8 @@ struct SectionView {
 std::vector<SectionView> SectionViews(const QXIniPlus& recordSet);
 
 // Throws TException with a "BLXPP" code, also for a name, key or value that is no valid ANSI text or holds a
-// character that XML cannot. The text is written straight from the ANSI bytes, as the DOM helpers of XmlOperations.h
-// would write it through Unicode.
+// character that XML cannot, a zero byte among them. The text is written straight from the ANSI bytes, as the DOM
+// helpers of XmlOperations.h would write it through Unicode; they would end a text at a zero byte instead.
 QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage = AnsiCodePage());
 
 // The same for sections in ascending bytewise order of their names, each name once.
