@@ -196,6 +196,24 @@ TEST(RecordSetXml, ReadsByDepth)
     }
 }
 
+// A wrong structure is told of only in a text that could be read whole: one that does not convert or is malformed is
+// false, wherever the fault lies.
+TEST(RecordSetXml, AnUnreadableTextIsFalseBeforeItsStructureIsWrong)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a><b/></a\xFF>", "malformed"},
+        {"<a><b/><b n='\xD6'/></a>", "malformed"},
+        {"<a><b n='S'><c><d key='k'/></c></b><b n='\xFF'/></a>", "malformed"},
+        {"<a><b n='S'><c><d><e/></d></c></b></a><a/>", "malformed"},
+        {"<a><b/></a", "malformed"},
+        {"<a><b/></a>\x80", "malformed"},
+        {"<a><b/><b n='\x80'/></a>", "Section name error"},
+    };
+    for (const auto& [xml, outcome] : cases) {
+        EXPECT_EQ(Read(xml), outcome) << xml;
+    }
+}
+
 // The parser is fed in pieces, whose ends must be able to fall anywhere in a tag or a character.
 TEST(RecordSetXml, ReadsAcrossTheEndsOfItsInputPieces)
 {
