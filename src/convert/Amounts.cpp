@@ -3,6 +3,8 @@
 #include "convert/DecimalText.h"
 #include "platform/system/Ascii.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace qx {
@@ -12,6 +14,7 @@ constexpr std::size_t SIGN_POSITION = HOST_AMOUNT_LENGTH - 1;
 constexpr char OVERPUNCHED_ZERO = '}';
 constexpr char OVERPUNCH_OFFSET = 'J' - '1';
 constexpr std::size_t GROUP_LENGTH = 3;
+constexpr std::string_view ZERO_AMOUNT = "0.00";
 
 bool IsOverpunched(char last)
 {
@@ -43,6 +46,20 @@ QXString JoinAmount(bool negative, std::string_view integer, std::string_view de
         amount.append(".").append(decimals);
     }
     return amount;
+}
+
+// Digits with at most one point among them, and at least one digit.
+bool IsDecimalNumber(const DecimalParts& parts)
+{
+    return StrIsDigits(parts.Integer) && StrIsDigits(parts.Fraction) &&
+           !(parts.Integer.empty() && parts.Fraction.empty());
+}
+
+std::string_view WithoutOuterSpace(std::string_view text)
+{
+    const auto first = std::ranges::find_if_not(text, IsAsciiSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsAsciiSpace).base();
+    return {first, last};
 }
 
 // Only a minus counts as a sign here.
@@ -112,9 +129,13 @@ QXString StrToCurrency(std::string_view text)
         return {};
     }
     // Blanks before the sign do not hide it: " -0.5" is as negative as " -12.5".
-    const QXString currency = StrFToCurrency({std::ranges::find_if_not(text, IsAsciiSpace), text.end()});
-    const DecimalParts parts = SplitMagnitude(currency);
-    return JoinAmount(currency.starts_with('-'), LeadingInteger(parts.Integer), parts.Decimals(AMOUNT_DECIMALS));
+    const std::string_view number = WithoutOuterSpace(text);
+    const QXString digits = StrReplace(WithoutSign(number), ",", "");
+    const DecimalParts parts = SplitAtPoint(digits);
+    if (!IsDecimalNumber(parts)) {
+        return ZERO_AMOUNT;
+    }
+    return JoinAmount(number.starts_with('-'), WithoutLeadingZeros(parts.Integer), parts.Decimals(AMOUNT_DECIMALS));
 }
 
 double CurrencyToDouble(std::string_view currency)

@@ -4,8 +4,9 @@
 //   Currency  plain decimal text, as forms and records hold it                          -1234.50
 //   StrF      grouped for display                                                       -1,234.50
 //
-// Amounts stay text, and surplus decimals are cut, never rounded. Nothing here validates: characters that do not
-// belong are carried along, so check input first. The separators do not follow the locale. Any thread may call these.
+// Amounts stay text, and surplus decimals are cut, never rounded. Apart from StrToCurrency nothing here validates:
+// characters that do not belong are carried along, so check input first. The separators do not follow the locale. Any
+// thread may call these.
 #pragma once
 
 #include "types/Export.h"
@@ -27,7 +28,8 @@ QX_EXPORT QXString CurrencyToStrF(std::string_view currency, int decimals);
 // Drops the grouping and leading zeros, and leaves the decimals as they are. The empty text gives "0".
 QX_EXPORT QXString StrFToCurrency(std::string_view grouped);
 
-// An amount as it was typed, with exactly two decimals. The empty text stays empty.
+// An amount as it was typed, with exactly two decimals: blanks around it, a plus, the grouping and leading zeros go.
+// The empty text stays empty, and a text that is no decimal number gives "0.00", never a malformed amount.
 QX_EXPORT QXString StrToCurrency(std::string_view text);
 
 // These give 0 for a text that does not begin with a decimal number.

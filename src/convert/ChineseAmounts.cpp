@@ -109,9 +109,11 @@ QXString AmountToUpcase(std::string_view currency, std::string_view currencyCode
     return AmountWords(CurrencyToAs400(currency), currencyCode, currency.starts_with('-'));
 }
 
+// The sign is the one that StrToCurrency reads, which may follow blanks.
 QXString MoneyAmountToUpcase(std::string_view typed, std::string_view currencyCode)
 {
-    return AmountWords(CurrencyToAs400(StrToCurrency(typed)), currencyCode, typed.starts_with('-'));
+    const QXString currency = StrToCurrency(typed);
+    return AmountWords(CurrencyToAs400(currency), currencyCode, currency.starts_with('-'));
 }
 
 } // namespace qx

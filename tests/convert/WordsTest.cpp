@@ -133,6 +133,25 @@ TEST(ChineseAmounts, AShortFieldIsFilledUpAndALongOneHasNoWords)
     EXPECT_EQ(MoneyAmountToUpcase("-12,345,678,901,234", "10"), "");
 }
 
+// The sign is read where StrToCurrency reads it: after blanks, and only on a number.
+TEST(ChineseAmounts, ATypedAmountIsSpeltWithTheSignThatItIsReadWith)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" -12.5", "负壹拾贰元伍角"},
+        {"\t-0.5", "负伍角"},
+        {"-1,234.5", "负壹仟贰佰叁拾肆元伍角"},
+        {" 12.5", "壹拾贰元伍角"},
+        {"+0.5", "伍角"},
+        {"-0.001", "零元整"},
+        {"--5", "零元整"},
+        {"-abc", "零元整"},
+        {"- 5", "零元整"},
+    };
+    for (const auto& [typed, words] : cases) {
+        EXPECT_EQ(AnsiToUtf8(MoneyAmountToUpcase(typed, "10")), words) << "for '" << typed << "'";
+    }
+}
+
 TEST(ChineseAmounts, EntriesDifferInSignAndGrouping)
 {
     EXPECT_EQ(AnsiToUtf8(StrToUpcase("-3", "10")), "叁元整");

@@ -57,6 +57,19 @@ TEST(BackEnd, SpeaksGbkToATraditionalChineseClient)
     EXPECT_EQ(host.Bank().Requests().at(0).Request.GetValue("SYTESTDTX", "NAME"), "许功盖 <银行>"_gbk);
 }
 
+// The back end reads a request from its bytes and does not ask whether GBK has each character, but its journal can
+// keep a text only up to such a byte. What was read before it would look like the whole request.
+TEST(BackEnd, JournalsOnlyTheFunctionOfARequestThatItCannotKeepWhole)
+{
+    StandInHost host;
+    const std::string request = R"(<elXmlIniPlus><Section SectionName="A"/><Section SectionName="X"><elXmlProperty>)"
+                                R"(<Attribute key="K" value="a)" +
+                                std::string("\xFF") + R"("/></elXmlProperty></Section></elXmlIniPlus>)";
+    ASSERT_TRUE(host.Bank().Exchange(TEST_FUNCTION, request));
+    EXPECT_EQ(host.Bank().Requests().back().Function, TEST_FUNCTION);
+    EXPECT_TRUE(host.Bank().Requests().back().Request.empty());
+}
+
 TEST(BackEnd, FailsTheChosenRequestInTheChosenWay)
 {
     StandInHost host;

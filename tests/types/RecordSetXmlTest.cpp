@@ -97,7 +97,7 @@ std::string TextOrFailure(Writing writing)
 TEST(RecordSetXml, WritesWhatTheDocumentWriterWrites)
 {
     // Trail bytes that are letters or a backslash; an escape next to a character; a byte that is a character alone in
-    // one code page and a stray lead byte in the other; bytes that XML cannot hold; text behind a zero byte.
+    // one code page and a stray lead byte in the other; bytes that XML cannot hold.
     const std::string values[] = {
         "",
         "plain",
@@ -112,7 +112,6 @@ TEST(RecordSetXml, WritesWhatTheDocumentWriterWrites)
         "\x01",
         "a\x1F",
         "\x7F",
-        std::string("cut\0\x01<", 6),
     };
     for (const int codePage : {CODE_PAGE_GBK, CODE_PAGE_BIG5}) {
         const ScopedCodePage scoped(codePage);
@@ -151,11 +150,25 @@ TEST(RecordSetXml, ValuesComeBackAsTheyWere)
     EXPECT_TRUE(received == sent);
 }
 
+// A zero byte is refused like any other byte that XML cannot hold: cut there, a value would change without a word, and
+// a section "X" followed by "X\0Y" would be two sections "X", the second of which replaces the first on reading.
 TEST(RecordSetXml, RefusesToSendWhatItCannotWrite)
 {
-    EXPECT_EQ(Write({{"S", {QXProperty("A=1"), QXProperty("B=half\xD6")}}}), "BLXPP10  ;2 ;B");
-    EXPECT_EQ(Write({{"S", {QXProperty("A=\x01")}}}), "BLXPP10  ;1 ;A");
-    EXPECT_EQ(Write({{"\xD6", {}}}), "BLXPP08");
+    using namespace std::string_literals;
+    const std::pair<QXIniPlus, std::string> cases[] = {
+        {{{"S", {QXProperty("A=1"), QXProperty("B=half\xD6")}}}, "BLXPP10  ;2 ;B"},
+        {{{"S", {QXProperty("A=\x01")}}}, "BLXPP10  ;1 ;A"},
+        {{{"\xD6", {}}}, "BLXPP08"},
+        {{{"S", {QXProperty(), QXProperty{{"A", "a\0b"s}}}}}, "BLXPP10  ;2 ;A"},
+        {{{"S", {QXProperty{{"A", "\0"s}}}}}, "BLXPP10  ;1 ;A"},
+        {{{"S", {QXProperty{{"A", "中\0文"_gbk}}}}}, "BLXPP10  ;1 ;A"},
+        {{{"S", {QXProperty{{"K\0"s, "v"}}}}}, "BLXPP10  ;1 ;K\0"s},
+        {{{"X", {QXProperty("A=1")}}, {"X\0Y"s, {QXProperty("B=2")}}}, "BLXPP08"},
+        {{{"\0"s, {}}}, "BLXPP08"},
+    };
+    for (const auto& [set, failure] : cases) {
+        EXPECT_EQ(Write(set), failure) << testing::PrintToString(set.ToString());
+    }
 }
 
 TEST(RecordSetXml, ReadsByDepth)
@@ -177,6 +190,24 @@ TEST(RecordSetXml, ReadsByDepth)
         {"<a>\xD6</a>", "malformed"},
         {"<a><b n='\x80\xD6\xD0'/></a>", "[\x80\xD6\xD0]\r\n"},
         {"", "malformed"},
+    };
+    for (const auto& [xml, outcome] : cases) {
+        EXPECT_EQ(Read(xml), outcome) << xml;
+    }
+}
+
+// A wrong structure is told of only in a text that could be read whole: one that does not convert or is malformed is
+// false, wherever the fault lies.
+TEST(RecordSetXml, AnUnreadableTextIsFalseBeforeItsStructureIsWrong)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a><b/></a\xFF>", "malformed"},
+        {"<a><b/><b n='\xD6'/></a>", "malformed"},
+        {"<a><b n='S'><c><d key='k'/></c></b><b n='\xFF'/></a>", "malformed"},
+        {"<a><b n='S'><c><d><e/></d></c></b></a><a/>", "malformed"},
+        {"<a><b/></a", "malformed"},
+        {"<a><b/></a>\x80", "malformed"},
+        {"<a><b/><b n='\x80'/></a>", "Section name error"},
     };
     for (const auto& [xml, outcome] : cases) {
         EXPECT_EQ(Read(xml), outcome) << xml;

@@ -171,7 +171,9 @@ std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTab
             }
             unit = unit << 6 | (next & 0x3F);
         }
-        const CharacterTable::BytePair bytes = unit >= 0x80 && (unit < 0xD800 || unit > 0xDFFF)
+        // A character in more bytes than it needs is no UTF-8, and neither is a surrogate.
+        const bool isShortest = unit >= (length == 3 ? 0x800 : 0x80);
+        const CharacterTable::BytePair bytes = isShortest && (unit < 0xD800 || unit > 0xDFFF)
                                                    ? table.BytesOf(static_cast<char16_t>(unit))
                                                    : CharacterTable::NO_BYTES;
         if (bytes == CharacterTable::NO_BYTES) {

@@ -95,11 +95,11 @@ public:
         parser->_private = this;
         AnsiToUtf8Pieces source(text, codePage);
         xmlFreeDoc(xmlCtxtReadIO(parser.get(), ReadPiece, nullptr, &source, nullptr, "UTF-8", PARSE_OPTIONS));
-        if (FThrown) {
+        const bool isReadable = !source.Failed() && parser->wellFormed != 0 && parser->nsWellFormed != 0;
+        if (FThrown && isReadable) {
             std::rethrow_exception(FThrown);
         }
-        return !FRefused && !source.Failed() && parser->wellFormed != 0 && parser->nsWellFormed != 0 &&
-               FHandler->endDocument() == SaxResult::Ok;
+        return !FThrown && !FRefused && isReadable && FHandler->endDocument() == SaxResult::Ok;
     }
 
 private:
@@ -108,9 +108,7 @@ private:
         xmlSAXHandler callbacks{};
         callbacks.initialized = XML_SAX2_MAGIC;
         callbacks.serror = [](void*, xmlError*) {};
-        callbacks.internalSubset = [](void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
-            Tell(parser, [](Reader&) { return SaxResult::Fail; });
-        };
+        callbacks.internalSubset = [](void* parser, const xmlChar*, const xmlChar*, const xmlChar*) { Refuse(parser); };
         callbacks.startDocument = [](void* parser) {
             Tell(parser, [](Reader& reader) { return reader.FHandler->startDocument(); });
         };
@@ -136,21 +134,30 @@ private:
         return callbacks;
     }
 
-    // Nothing may unwind through the C library: an exception waits until the parser has returned.
+    // Nothing may unwind through the C library: an exception waits until the parser has returned. The parse goes on
+    // without the handler, so that a text which does not convert or is malformed further on still gives false.
     template <typename Event>
     static void Tell(void* context, Event event) noexcept
     {
         auto* parser = static_cast<xmlParserCtxt*>(context);
         Reader& reader = *static_cast<Reader*>(parser->_private);
+        if (reader.FThrown || reader.FRefused) {
+            return;
+        }
         try {
-            reader.FRefused = reader.FRefused || event(reader) != SaxResult::Ok;
+            if (event(reader) != SaxResult::Ok) {
+                Refuse(parser);
+            }
         } catch (...) {
             reader.FThrown = std::current_exception();
-            reader.FRefused = true;
         }
-        if (reader.FRefused) {
-            xmlStopParser(parser);
-        }
+    }
+
+    static void Refuse(void* context)
+    {
+        auto* parser = static_cast<xmlParserCtxt*>(context);
+        static_cast<Reader*>(parser->_private)->FRefused = true;
+        xmlStopParser(parser);
     }
 
     SaxResult StartElement(const xmlChar* name, std::size_t count, const xmlChar** fields)

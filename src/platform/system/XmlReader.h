@@ -51,8 +51,9 @@ protected:
 
 // False for malformed text, which includes any DOCTYPE and any prefix that no namespace declares, and for text that the
 // code page does not convert. The text is converted piece by piece as the parser asks, and the encoding that it
-// declares is ignored. The handler is referenced for the length of the parse, and what it throws ends the parse and
-// reaches the caller.
+// declares is ignored. The handler is referenced for the length of the parse. What it throws ends its part: the text
+// is still read to its end, and the exception reaches the caller only when the text converts and is well-formed;
+// otherwise the answer is false.
 bool ParseXml(std::string_view text, int codePage, ISAXContentHandler* handler);
 
 } // namespace qx

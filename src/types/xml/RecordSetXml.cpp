@@ -8,7 +8,6 @@
 #include "types/xml/XmlOperations.h"
 
 #include <array>
-#include <cstring>
 
 namespace qx {
 namespace {
@@ -37,7 +36,8 @@ private:
 
 // What an attribute value holds for each ASCII byte: the byte itself, a reference, or a byte that XML cannot hold.
 // These are the references that the DOM writer uses. None of the escaped bytes is ever the second byte of a
-// character, so they are found byte by byte.
+// character, so they are found byte by byte. A zero byte is refused too: cutting the text there would change a value,
+// or merge two sections, without a word.
 struct AsciiRule {
     std::string_view Reference; // empty for a byte that stands for itself
     bool Allowed = true;
@@ -70,13 +70,6 @@ bool StandsForItself(char byte)
 bool IsXmlCharacter(char16_t unit)
 {
     return (unit >= 0x20 && unit < 0xFFFE) || unit == u'\t' || unit == u'\n' || unit == u'\r';
-}
-
-// A name, key or value goes to the document up to its first zero byte.
-std::string_view UpToZero(std::string_view text)
-{
-    const void* zero = std::memchr(text.data(), '\0', text.size());
-    return zero == nullptr ? text : text.substr(0, static_cast<const char*>(zero) - text.data());
 }
 
 // The length of the escaped text when every character takes the way through the character table.
@@ -169,7 +162,6 @@ private:
 
     bool AppendValue(std::string_view text)
     {
-        text = UpToZero(text);
         const std::size_t start = FText.size();
         const Outcome outcome = AppendByTable(text);
         if (outcome == Outcome::NeedsUnicode) {

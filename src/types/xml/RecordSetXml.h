@@ -19,16 +19,16 @@ struct SectionView {
 std::vector<SectionView> SectionViews(const QXIniPlus& recordSet);
 
 // Throws TException with a "BLXPP" code, also for a name, key or value that is no valid ANSI text or holds a
-// character that XML cannot. The text is written straight from the ANSI bytes, as the DOM helpers of XmlOperations.h
-// would write it through Unicode.
+// character that XML cannot, a zero byte among them. The text is written straight from the ANSI bytes, as the DOM
+// helpers of XmlOperations.h would write it through Unicode; they would end a text at a zero byte instead.
 QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage = AnsiCodePage());
 
 // The same for sections in ascending bytewise order of their names, each name once.
 QXString SectionsToXml(std::span<const SectionView> sections, int codePage = AnsiCodePage());
 
-// False for an empty, unconvertible or malformed text; well-formed XML of another structure throws TException. Once
-// the parse has begun, the target holds what was read up to the failure. The text is converted piece by piece as the
-// parser reads it.
+// False for an empty, unconvertible or malformed text, wherever the fault lies; only well-formed XML of another
+// structure throws TException. Once the parse has begun, the target holds what was read up to the first failure. The
+// text is converted piece by piece as the parser reads it.
 bool XmlToIniPlus(std::string_view xml, QXIniPlus& target, int codePage = AnsiCodePage());
 
 } // namespace qx

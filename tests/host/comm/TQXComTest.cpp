@@ -46,6 +46,7 @@ TEST_F(TQXComTest, OnlyTheExactSuccessCodeIsASuccess)
 {
     const std::pair<QXString, const char*> cases[] = {
         {"", "Failure to parse package[xml]!"},
+        {"<a><b/></a\xFF>", "Failure to parse package[xml]!"},
         {IniPlusToXml({{"Z", {}}}), "BLCOM02"},
         {IniPlusToXml({{"SYCOMRETZ", {}}}), "BLCOM02"},
         {ReplyWith("ERRCOD=000000 ;ERRMSG=m ;ERRDTL=d"), "%SERVER%\r\n000000\r\nm\r\nd"},

@@ -53,6 +53,27 @@ TEST(CodePage, SubstitutesOrRefusesWhatDoesNotConvert)
     EXPECT_THROW(SetAnsiCodePage(7), Exception);
 }
 
+// Only the shortest form of a character is UTF-8. Overlong forms that decode to a character which the page has are the
+// ones that a lookup by the decoded value would let through.
+TEST(CodePage, RefusesUtf8ThatIsNotTheShortestForm)
+{
+    EXPECT_EQ(TryUtf8ToAnsi("\xC4\x81", CODE_PAGE_GBK), "\xA8\xA1");
+    EXPECT_EQ(TryUtf8ToAnsi("\xCE\xB1", CODE_PAGE_BIG5), "\xA3\x5C");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xE0\x84\x81", "U+0101 in three bytes"}, {"\xE0\x8E\xB1", "U+03B1 in three bytes"},
+        {"\xE0\x82\xB7", "U+00B7 in three bytes"}, {"\xE0\x80\x80", "U+0000 in three bytes"},
+        {"\xE0\x9F\xBF", "U+07FF in three bytes"}, {"\xF0\x84\xB8\xAD", "U+4E2D in four bytes"},
+        {"\xC1\x81", "U+0041 in two bytes"},       {"\xED\xA0\x80", "a surrogate"},
+    };
+    for (const int page : {CODE_PAGE_GBK, CODE_PAGE_BIG5}) {
+        for (const auto& [bytes, what] : cases) {
+            const std::string text = std::string("a") + bytes + "b";
+            EXPECT_EQ(TryUtf8ToAnsi(text, page), std::nullopt) << what << " in " << page;
+            EXPECT_EQ(Utf8ToAnsi(text, page), "a?b") << what << " in " << page;
+        }
+    }
+}
+
 TEST(CodePage, SearchesSkipSecondBytes)
 {
     const std::string text = "東|東"_gbk;
