@@ -9,6 +9,8 @@ inline constexpr char PARAMETERS[] = "SysProp\\";
 inline constexpr char LANGUAGE[] = "Language\\";
 inline constexpr char IMAGES[] = "Language\\Images\\";
 inline constexpr char REPORTS[] = "Reports\\";
+// Where the plug-in keeps its journal of deliveries, in the installation's data.
+inline constexpr char DELIVERIES[] = "BankData\\Quorant\\Deliveries\\";
 
 inline constexpr char SYSTEM_DATA[] = "SysData";
 inline constexpr char REGISTRY[] = "SysData\\registry.json";

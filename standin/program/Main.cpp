@@ -37,8 +37,17 @@ int Run(const Options& options)
         return EXIT_FAILURE;
     }
     const auto window = CreateForm<MainWindow>(nullptr, host);
+    // Only the run counts, not the laying out of the home.
+    std::optional<StepFaults> faults;
+    if (options.Step) {
+        faults.emplace(*options.Step);
+    }
     if (options.ReportNow) {
-        return ReportNow(*window, host.Bank()) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool isDelivered = ReportNow(*window, host.Bank());
+        if (faults && options.Step->Action == StepAction::Count) {
+            std::cout << "steps: " << faults->Count() << '\n';
+        }
+        return isDelivered ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     window->OnClose = [](TCloseAction&) { QApplication::exit(EXIT_SUCCESS); };
     window->Show();

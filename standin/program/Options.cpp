@@ -73,6 +73,11 @@ void Describe(QCommandLineParser& parser)
          "Kills the whole program when the back end is asked CODE, or with CODE+ once it has done it: "
          "for trying what a run that dies leaves.",
          "CODE"},
+        {"step-fault",
+         "Fails the N-th file or FTP step of the run (fail:N), or kills the whole program there (kill:N); with a kind "
+         "(open, write, sync, rename, remove, ftp) between, only steps of that kind count. count:0 prints how many "
+         "steps the run took.",
+         "ACTION:[KIND:]N"},
     });
 }
 
@@ -106,6 +111,12 @@ Options OptionsOf(const QCommandLineParser& parser)
         const bool after = code.endsWith('+');
         code.chop(after ? 1 : 0);
         options.Kill = Failure{code.toStdString(), after ? FailureKind::KilledAfter : FailureKind::Killed};
+    }
+    if (parser.isSet("step-fault")) {
+        options.Step = ReadStepFault(parser.value("step-fault").toStdString());
+        if (!options.Step) {
+            throw UsageError{"--step-fault takes fail:N, kill:N or count:0, with a kind before N where wanted."};
+        }
     }
     return options;
 }

@@ -4,6 +4,7 @@
 #include "standin/Languages.h"
 #include "standin/backend/Failures.h"
 #include "standin/backend/report/Samples.h"
+#include "standin/host/StepFaults.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,7 @@ struct Options {
     SampleChoices Samples;
     bool ReportNow = false;
     std::optional<Failure> Kill; // for trying what a killed run leaves
+    std::optional<StepFault> Step; // the same for a file or FTP step, or its count
 };
 
 // To be asked before the application object is made.

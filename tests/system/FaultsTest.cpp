@@ -1,6 +1,7 @@
 // Fails each step of an automatic run and of a manual upload in turn. Whatever fails, the back end must not hold a
 // report that the authority lacks, the user must learn of it, and a later try must not deliver a package twice.
 #include "platform/system/Files.h"
+#include "standin/host/StepFaults.h"
 #include "support/WorkbookReader.h"
 #include "system/ReportingDesk.h"
 
@@ -484,8 +485,56 @@ TEST(WaitingFiles, AReportByHandOfTheirDayAndTypeTakesTheirPlace)
     EXPECT_EQ(RecordedNames(desk), files);
     EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
     EXPECT_THAT(Column(desk.Data.Totals(), "UPLFLG"), testing::Each("02"));
-    EXPECT_THAT(desk.Boxes.Shown, IsEmpty());
+    // The upload took the waiting totals along, and says so, so that nobody reports them by hand again.
+    EXPECT_THAT(desk.Boxes.TakeTexts(),
+                ElementsAreArray({testing::MatchesRegex("本次上报同时补报了以下等待中的文件：A001_0003_.*、0003_1000_20240506\\.xlsx")}));
 }
+
+// Each file and FTP step of a manual upload fails in turn; the user sees why and uploads again, as often as it takes,
+// and the day's payments then reach the server once and whole, recorded once and marked.
+class ManualUploadStep : public testing::TestWithParam<const char*> {};
+
+int StepsOfUpload(const char* button)
+{
+    ReportingDesk desk;
+    TForm& form = desk.OpenSynchronised(PluginWindow::LargePayments);
+    const standin::StepFaults counting;
+    Upload(form, button);
+    return counting.Count();
+}
+
+TEST_P(ManualUploadStep, AFailureAtAnyStepIsMendedByUploadingAgain)
+{
+    const int steps = StepsOfUpload(GetParam());
+    ASSERT_GT(steps, 10);
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        ReportingDesk desk;
+        TForm& form = desk.OpenSynchronised(PluginWindow::LargePayments);
+        {
+            const standin::StepFaults failing({standin::StepAction::Fail, step});
+            Upload(form, GetParam());
+        }
+        const auto isReported = [&] {
+            const std::vector<std::string> marks = Column(desk.Data.Payments(), "UPLFLG");
+            return !desk.Data.Files().empty() && std::ranges::all_of(marks, [](const auto& m) { return m == "02"; });
+        };
+        for (int again = 0; again < 2 && !isReported(); ++again) {
+            Query(form, "btSync");
+            Upload(form, GetParam());
+        }
+        const std::vector<std::string> files = desk.Ftp.Files();
+        ASSERT_THAT(files, testing::SizeIs(1));
+        EXPECT_EQ(RecordedNames(desk), files);
+        EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachForm, ManualUploadStep, testing::Values(PACKAGE_BUTTON, SHEET_BUTTON),
+                         [](const auto& info) { return std::string(info.param) == PACKAGE_BUTTON ? "Package" : "Sheet"; });
 
 } // namespace
 } // namespace qx

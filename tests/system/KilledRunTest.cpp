@@ -16,10 +16,12 @@
 namespace qx {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr int PATIENCE_MS = 120'000;
@@ -30,6 +32,7 @@ struct Kill {
     QStringList Options;   // where the host kills itself
     FtpFaults Faults;      // or where the server holds the transfer, until the test kills the host
     std::string Remnant{}; // the file whose first bytes the server must have before the kill
+    FtpFaults Later{};     // what the server does in the runs after
 };
 
 class Host {
@@ -122,7 +125,7 @@ TEST_P(KilledRun, TheNextRunFinishesTheDayOnce)
     host.Ftp.Restart(GetParam().Faults);
     EXPECT_EQ(host.ReportNow(GetParam().Options, GetParam().Remnant), EXIT_KILLED) << host.Output;
 
-    host.Ftp.Restart();
+    host.Ftp.Restart(GetParam().Later);
     EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
     ExpectTheDayOnceAndWhole(host);
     EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
@@ -136,10 +139,96 @@ const Kill KILLS[] = {
     {"AfterThePuts", {"--kill-at", "JRSUPFLG"}, {}},
     {"BeforeTheRecords", {"--kill-at", "JRFILEUP"}, {}},
     {"AfterTheRecordsWereStored", {"--kill-at", "JRFILEUP+"}, {}},
+    // The server's first requests are the login, the package's put and its size, then the sheet's size before its
+    // put, the put and its size: these kills come just after a put was confirmed, before it is checked or written
+    // down, and the server then keeps what it holds.
+    {"AfterAPackageWasConfirmed", {"--step-fault", "kill:ftp:3"}, {}, {}, {.KeepsFiles = true}},
+    {"AfterASheetWasConfirmed", {"--step-fault", "kill:ftp:6"}, {}, {}, {.KeepsFiles = true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledRun, testing::ValuesIn(KILLS),
                          [](const auto& info) { return info.param.Name; });
+
+// Every file and FTP step of a run is struck in turn: it fails, or the program dies there. The steps are shared out
+// among the tests of the suite, which ctest runs side by side.
+constexpr int SHARDS = 12;
+
+struct Walk {
+    std::string Action;
+    int Shard;
+};
+
+class StepFault : public testing::TestWithParam<Walk> {};
+
+int CountSteps()
+{
+    Host host;
+    const int exitCode = host.ReportNow({"--step-fault", "count:0"});
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << host.Output;
+    const std::size_t at = host.Output.rfind("steps: ");
+    return at == std::string::npos ? 0 : std::stoi(host.Output.substr(at + std::string_view("steps: ").size()));
+}
+
+TEST_P(StepFault, TheNextRunsFinishTheDayOnce)
+{
+    const int steps = CountSteps();
+    ASSERT_GT(steps, 20);
+    for (int step = 1 + GetParam().Shard; step <= steps; step += SHARDS) {
+        SCOPED_TRACE(GetParam().Action + " at step " + std::to_string(step));
+        Host host;
+        const int struck = host.ReportNow({"--step-fault", QString::fromStdString(GetParam().Action + ':') +
+                                                               QString::number(step)});
+        if (GetParam().Action == "kill") {
+            EXPECT_EQ(struck, EXIT_KILLED) << host.Output;
+        }
+        EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
+        ExpectTheDayOnceAndWhole(host);
+        EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
+        ExpectTheDayOnceAndWhole(host);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+std::vector<Walk> Walks()
+{
+    std::vector<Walk> walks;
+    for (const char* action : {"fail", "kill"}) {
+        for (int shard = 0; shard < SHARDS; ++shard) {
+            walks.push_back({action, shard});
+        }
+    }
+    return walks;
+}
+
+// Two installations whose report directory is one: each delivers its own files to its own server and tells its own back
+// end, whatever the other left in the directory.
+TEST(SharedReportDirectory, EachInstallationDeliversItsOwnDay)
+{
+    Host first;
+    Host second;
+    ASSERT_TRUE(ForceDirectories(first.Home.Path("Reports")));
+    std::filesystem::create_directory_symlink(first.Home.Native() / "Reports", second.Home.Native() / "Reports");
+    first.Ftp.Stop();
+    EXPECT_NE(first.ReportNow(), EXIT_SUCCESS) << first.Output;
+
+    EXPECT_EQ(second.ReportNow(), EXIT_SUCCESS) << second.Output;
+    ExpectTheDayOnceAndWhole(second);
+    first.Ftp.Restart();
+    EXPECT_EQ(first.ReportNow(), EXIT_SUCCESS) << first.Output;
+    ExpectTheDayOnceAndWhole(first);
+    ExpectTheDayOnceAndWhole(second);
+    for (const std::string& name : first.Ftp.Files()) {
+        if (name.ends_with(".xml")) {
+            EXPECT_THAT(second.Ftp.Files(), Not(Contains(name))) << "each package is its own installation's";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, StepFault, testing::ValuesIn(Walks()), [](const auto& info) {
+    return info.param.Action + std::to_string(info.param.Shard);
+});
 
 } // namespace
 } // namespace qx

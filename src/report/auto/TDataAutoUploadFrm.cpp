@@ -65,10 +65,10 @@ void TDataAutoUploadFrm::RunUpload(bool isManualRun)
     AllowRuns(false);
     bool started = false;
     RunOrShowError([&] {
-        const std::optional<QXString> directory = AutoUpload::FindReportDirectory();
+        const std::optional<AutoUpload::Folders> folders = AutoUpload::FindFolders();
         RunThread(WM_TASKDONE,
-                  [this, isManualRun, directory](TProcessThread& thread) {
-                      FUpload.RunUpload(isManualRun, directory, thread.StopToken());
+                  [this, isManualRun, folders](TProcessThread& thread) {
+                      FUpload.RunUpload(isManualRun, folders, thread.StopToken());
                   },
                   {});
         started = true;

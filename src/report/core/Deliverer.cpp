@@ -6,164 +6,324 @@
 #include "types/TException.h"
 
 namespace qx {
+namespace {
 
-bool Deliverer::CompareWithBackEnd()
+// A file of the date and type that was entered later, and not built with it, is to replace it: it is not put while
+// that one has not been recorded, and leaves once it has.
+bool IsHeldBack(const std::vector<Delivery>& entries, const Delivery& entry)
 {
-    const std::vector<Delivery> entries = FJournal.Entries();
-    std::map<QXString, QXPropertyVector, std::less<>> heldOfDay;
-    for (const Delivery& entry : entries) {
-        const bool isInDoubt = (!entry.OnServer && !entry.Superseded) || (entry.RecordsSent && !entry.RecordsStored);
-        if (!isInDoubt || heldOfDay.contains(entry.DataDate)) {
-            continue;
-        }
-        std::optional<QXPropertyVector> held = RecordedFiles(entry.DataDate);
-        if (!held) {
-            FListener.OnFailure(DeliveryFailure::NotAsked, nullptr, {});
-            return false;
-        }
-        heldOfDay.emplace(entry.DataDate, std::move(*held));
-    }
-    for (Delivery entry : entries) {
-        const auto day = heldOfDay.find(entry.DataDate);
-        if (day == heldOfDay.end()) {
-            continue;
-        }
-        const auto isHeld = [&](const auto& isIt) { return std::any_of(day->second.begin(), day->second.end(), isIt); };
-        const auto isOwnRecord = [&](const QXProperty& record) { return record.ValueView(file_key::ID) == entry.Key; };
-        const auto reportsItOtherwise = [&](const QXProperty& record) {
-            return record.ValueView(file_key::DATA_TYPE) == DataTypeCode(entry.Type) &&
-                   std::none_of(entry.Report.begin(), entry.Report.end(),
-                                [&](const QXString& key) { return key == record.ValueView(file_key::ID); });
-        };
-        const bool isStored = entry.RecordsSent && !entry.RecordsStored && isHeld(isOwnRecord);
-        const bool isSuperseded = !entry.OnServer && !entry.Superseded && isHeld(reportsItOtherwise);
-        entry.RecordsStored = entry.RecordsStored || isStored;
-        entry.Superseded = entry.Superseded || isSuperseded;
-        if ((isStored || isSuperseded) && !Save(entry)) {
-            return false;
-        }
-    }
-    return true;
+    const auto self = std::ranges::find(entries, entry.Key, &Delivery::Key);
+    return self != entries.end() && std::any_of(std::next(self), entries.end(), [&](const Delivery& later) {
+               return later.Reports(entry.DataDate, entry.Type) &&
+                      std::ranges::find(later.Report, entry.Key) == later.Report.end();
+           });
 }
 
-bool Deliverer::FinishAll(const QXProperty& config, SettleOrder order)
+} // namespace
+
+Deliverer::Deliverer(DeliveryJournal& journal, DeliveryListener& listener, QXProperty config, std::stop_token stop)
+    : FJournal(journal), FListener(listener), FConfig(std::move(config)), FStop(std::move(stop))
 {
-    PutAll(config);
+}
+
+Deliverer::~Deliverer() = default;
+
+void Deliverer::CompareWithBackEnd()
+{
+    std::map<QXString, std::optional<QXPropertyVector>, std::less<>> heldOfDay;
+    for (const Delivery& entry : FJournal.Entries()) {
+        if (FJournal.IsEnteredHere(entry.Key) || FCleared.contains(entry.Key)) {
+            continue;
+        }
+        auto day = heldOfDay.find(entry.DataDate);
+        if (day == heldOfDay.end()) {
+            day = heldOfDay.emplace(entry.DataDate, RecordedFiles(entry.DataDate)).first;
+        }
+        if (!day->second) {
+            Fail(DeliveryFailure::NotAsked, entry);
+            continue;
+        }
+        FCleared.insert(entry.Key);
+        for (const QXProperty& record : *day->second) {
+            const std::string_view id = record.ValueView(file_key::ID);
+            const bool isOfReport = std::ranges::any_of(entry.Report, [&](const QXString& key) { return key == id; });
+            if (isOfReport) {
+                FHeldRecords.emplace(id);
+            } else if (record.ValueView(file_key::DATA_TYPE) == DataTypeCode(entry.Type)) {
+                FReportedOtherwise.insert(entry.Key);
+            }
+        }
+    }
+}
+
+bool Deliverer::SettleDoubts(std::string_view dataDate, DataType type)
+{
+    bool isSettled = true;
+    for (const Delivery& entry : std::vector<Delivery>(FJournal.Entries())) {
+        if (entry.Reports(dataDate, type) && entry.Put == PutState::InDoubt) {
+            FtpSession* session = Session();
+            isSettled = session != nullptr && ResolveDoubt(*session, entry) && isSettled;
+        }
+    }
+    return isSettled;
+}
+
+bool Deliverer::FinishAll(SettleOrder order)
+{
+    PutAll();
     if (FStop.stop_requested()) {
         return false;
     }
     Settle(order);
-    for (const Delivery& entry : std::vector<Delivery>(FJournal.Entries())) {
-        if (entry.IsFinished() && !FJournal.Remove(entry.Key)) {
-            FListener.OnFailure(DeliveryFailure::Journal, nullptr, {});
-            break;
+    DropReplaced();
+    std::vector<QXString> finished;
+    for (const Delivery& entry : FJournal.Entries()) {
+        if (entry.IsFinished()) {
+            finished.push_back(entry.Key);
         }
+    }
+    if (!finished.empty() && !FJournal.Remove(finished)) {
+        FListener.OnFailure(DeliveryFailure::Journal, nullptr, FJournal.Directory());
     }
     return FJournal.IsEmpty();
 }
 
-bool Deliverer::PutAll(const QXProperty& config)
+FtpSession* Deliverer::Session()
 {
-    const std::vector<Delivery> entries = FJournal.Entries();
-    if (std::ranges::all_of(entries, &Delivery::OnServer)) {
-        return true;
-    }
-    FtpSession session(FtpSession::DEFAULT_PATIENCE, FStop);
-    if (const FtpResult opened = session.Open(ReportSite(config)); opened != FtpResult::Ok) {
-        FListener.OnTransferFailure(opened);
-        return false;
-    }
-    bool isAllPut = true;
-    for (const Delivery& entry : entries) {
-        if (!entry.OnServer && !FStop.stop_requested()) {
-            isAllPut = Put(session, entry) && isAllPut;
+    if (!FSession && !FSessionFailed) {
+        auto session = std::make_unique<FtpSession>(FtpSession::DEFAULT_PATIENCE, FStop);
+        const FtpResult opened = session->Open(ReportSite(FConfig));
+        if (opened == FtpResult::Ok) {
+            FSession = std::move(session);
+        } else {
+            FSessionFailed = true;
+            if (!FStop.stop_requested()) {
+                FListener.OnTransferFailure(opened);
+            }
         }
     }
-    return isAllPut;
+    return FSession.get();
 }
 
-bool Deliverer::Put(FtpSession& session, Delivery delivery)
+// An entry that an earlier run left may go on only once the back end has said what it holds of its day.
+bool Deliverer::IsCleared(const Delivery& entry) const
 {
-    const auto arrived = [&] {
-        delivery.OnServer = true;
-        if (!Save(delivery)) {
-            return false;
-        }
-        FHasDelivered = true;
-        FListener.OnDelivered(delivery);
-        return true;
-    };
-    if (delivery.PutTried) {
-        const std::optional<std::uintmax_t> held = session.RemoteSize(delivery.Name);
-        if (held == delivery.Size) {
-            return arrived();
-        }
-        // A remnant that stays is put over, unless the file is not to be put any more.
-        if (held && !session.RemoveRemote(delivery.Name) && delivery.Superseded) {
-            FListener.OnFailure(DeliveryFailure::RemnantStays, &delivery, {});
-            return false;
-        }
-    }
-    if (delivery.Superseded) {
-        if (!FJournal.Remove(delivery.Key)) {
-            FListener.OnFailure(DeliveryFailure::Journal, nullptr, {});
-            return false;
-        }
-        FListener.OnDropped(delivery);
+    return FJournal.IsEnteredHere(entry.Key) || FCleared.contains(entry.Key);
+}
+
+// Another file of the date and type has been recorded: by a later entry that was not built with this one, or
+// elsewhere, as the back end says.
+bool Deliverer::IsReplaced(const Delivery& entry) const
+{
+    if (FReportedOtherwise.contains(entry.Key)) {
         return true;
     }
-    if (!delivery.PutTried) {
-        delivery.PutTried = true;
-        if (!Save(delivery)) {
-            return false;
+    const std::vector<Delivery>& entries = FJournal.Entries();
+    const auto self = std::ranges::find(entries, entry.Key, &Delivery::Key);
+    return self != entries.end() && std::any_of(std::next(self), entries.end(), [&](const Delivery& later) {
+               return later.Reports(entry.DataDate, entry.Type) && later.Records == RecordState::Stored &&
+                      std::ranges::find(later.Report, entry.Key) == later.Report.end();
+           });
+}
+
+void Deliverer::PutAll()
+{
+    for (const Delivery& entry : std::vector<Delivery>(FJournal.Entries())) {
+        if (FStop.stop_requested()) {
+            return;
+        }
+        const bool isDue = entry.Put != PutState::OnServer && IsCleared(entry) && !FFailed.contains(entry.Key);
+        if (!isDue) {
+            continue;
+        }
+        if (IsReplaced(entry) || IsHeldBack(FJournal.Entries(), entry)) {
+            // Not to be put: only a doubt about what the server holds of it is settled.
+            if (entry.Put == PutState::InDoubt) {
+                FtpSession* session = Session();
+                if (session == nullptr || !ResolveDoubt(*session, entry)) {
+                    FFailed.insert(entry.Key);
+                }
+            }
+            continue;
+        }
+        if (!Deliver(entry)) {
+            FFailed.insert(entry.Key);
         }
     }
-    if (session.PutFile(FJournal.CopyPath(delivery), delivery.Name) == FtpResult::Ok) {
-        return arrived();
+}
+
+bool Deliverer::Deliver(Delivery entry)
+{
+    if (!FJournal.IsCopyWhole(entry)) {
+        return Fail(DeliveryFailure::CopyLost, entry);
     }
-    if (FStop.stop_requested()) {
-        return false; // abandoned, and not a failure: the next run asks the server what it holds
+    FtpSession* session = Session();
+    if (session == nullptr) {
+        return false;
     }
-    // The server may have kept the whole file and lost only its confirmation.
-    const std::optional<std::uintmax_t> held = session.RemoteSize(delivery.Name);
-    if (held == delivery.Size) {
-        return arrived();
+    if (entry.Put == PutState::InDoubt) {
+        switch (Examine(*session, entry, false)) {
+        case Holding::Ours:
+            return Arrived(entry);
+        case Holding::Missing:
+            return PutCopy(*session, entry, true, DeliveryFailure::RemnantStays);
+        case Holding::Other:
+            return ReplaceRemnant(*session, entry);
+        case Holding::Unknown:
+            return Fail(DeliveryFailure::NotConfirmed, entry);
+        }
     }
-    FListener.OnFailure(DeliveryFailure::NotStored, &delivery, {});
-    if (held && !session.RemoveRemote(delivery.Name)) {
-        FListener.OnFailure(DeliveryFailure::RemnantStays, &delivery, {});
+    if (entry.HasOwnName()) {
+        return PutCopy(*session, entry, true, DeliveryFailure::RemnantStays);
+    }
+    const std::optional<bool> isNameFree = ClearName(*session, entry);
+    if (!isNameFree) {
+        return Fail(DeliveryFailure::NotConfirmed, entry);
+    }
+    return PutCopy(*session, entry, *isNameFree, DeliveryFailure::RemnantStays);
+}
+
+// Of an entry whose put is in doubt: true once it is known whether the server holds it whole, after what it holds
+// of the file otherwise has been removed where that is safe.
+bool Deliverer::ResolveDoubt(FtpSession& session, Delivery entry)
+{
+    switch (Examine(session, entry, false)) {
+    case Holding::Ours:
+        return Arrived(entry);
+    case Holding::Missing:
+        entry.Put = PutState::Waiting;
+        return Save({entry});
+    case Holding::Other:
+        // A name that other builds share may hold the file that replaces this one.
+        if (entry.HasOwnName() && session.RemoveRemote(entry.Name) != Removal::Removed) {
+            Fail(DeliveryFailure::RemnantStays, entry);
+            return true;
+        }
+        entry.Put = PutState::Waiting;
+        return Save({entry});
+    case Holding::Unknown:
+        return Fail(DeliveryFailure::NotConfirmed, entry);
     }
     return false;
 }
 
-bool Deliverer::Settle(SettleOrder order)
+// A name that other builds share may hold an older file, which the server would keep beside ours or in its place:
+// it goes first. True when the name is free; nothing when the server cannot say.
+std::optional<bool> Deliverer::ClearName(FtpSession& session, const Delivery& entry)
+{
+    const RemoteFile held = session.Stat(entry.Name);
+    if (held.State == RemoteState::Unknown) {
+        return std::nullopt;
+    }
+    return held.State == RemoteState::Missing || session.RemoveRemote(entry.Name) == Removal::Removed;
+}
+
+// What the server holds under the name is not the file: a remnant of an earlier put, or another file.
+bool Deliverer::ReplaceRemnant(FtpSession& session, Delivery entry)
+{
+    const Removal removed = session.RemoveRemote(entry.Name);
+    if (removed == Removal::Unknown) {
+        return Fail(DeliveryFailure::NotConfirmed, entry);
+    }
+    return PutCopy(session, entry, removed == Removal::Removed, DeliveryFailure::RemnantStays);
+}
+
+bool Deliverer::PutCopy(FtpSession& session, Delivery entry, bool isNameFree, DeliveryFailure otherFile)
+{
+    if (entry.Put != PutState::InDoubt) {
+        entry.Put = PutState::InDoubt;
+        if (!Save({entry})) {
+            return false;
+        }
+    }
+    const bool isConfirmed = session.PutFile(FJournal.CopyPath(entry), entry.Name) == FtpResult::Ok;
+    if (FStop.stop_requested()) {
+        return false; // abandoned, and not a failure: the next run asks the server what it holds
+    }
+    switch (Examine(session, entry, isNameFree)) {
+    case Holding::Ours:
+        return Arrived(entry);
+    case Holding::Missing:
+        return Fail(isConfirmed ? DeliveryFailure::Lost : DeliveryFailure::NotStored, entry);
+    case Holding::Other:
+        if (isConfirmed || !isNameFree) {
+            return Fail(otherFile, entry);
+        }
+        // A remnant of this put, which the next run would otherwise have to remove first.
+        (void)session.RemoveRemote(entry.Name);
+        return Fail(DeliveryFailure::NotStored, entry);
+    case Holding::Unknown:
+        return Fail(isConfirmed ? DeliveryFailure::NotConfirmed : DeliveryFailure::NotStored, entry);
+    }
+    return false;
+}
+
+Deliverer::Holding Deliverer::Examine(FtpSession& session, const Delivery& entry, bool isNameFree)
+{
+    const RemoteFile held = session.Stat(entry.Name);
+    if (held.State != RemoteState::Held) {
+        return held.State == RemoteState::Missing ? Holding::Missing : Holding::Unknown;
+    }
+    if (held.Size != entry.Size) {
+        return Holding::Other;
+    }
+    if (entry.HasOwnName() || isNameFree) {
+        return Holding::Ours;
+    }
+    switch (session.CompareWithLocal(entry.Name, FJournal.CopyPath(entry))) {
+    case Comparison::Same:
+        return Holding::Ours;
+    case Comparison::Differs:
+        return Holding::Other;
+    case Comparison::Missing:
+        return Holding::Missing;
+    case Comparison::Unknown:
+        break;
+    }
+    return Holding::Unknown;
+}
+
+bool Deliverer::Arrived(Delivery entry)
+{
+    entry.Put = PutState::OnServer;
+    if (!Save({entry})) {
+        return false;
+    }
+    FHasDelivered = true;
+    FDelivered.push_back(entry);
+    FListener.OnDelivered(entry);
+    return true;
+}
+
+void Deliverer::Settle(SettleOrder order)
 {
     std::vector<QXString> keys;
     std::map<QXString, QXIniPlus> requests;
-    for (const Delivery& entry : std::vector<Delivery>(FJournal.Entries())) {
-        if (!entry.OnServer || entry.IsFinished()) {
+    for (const Delivery& entry : FJournal.Entries()) {
+        if (entry.Put != PutState::OnServer || entry.IsFinished() || !IsCleared(entry) ||
+            FFailed.contains(entry.Key)) {
             continue;
         }
         std::optional<QXIniPlus> taken = FJournal.TakeRequests(entry);
         if (!taken) {
-            FListener.OnFailure(DeliveryFailure::Journal, &entry, {});
+            Fail(DeliveryFailure::RequestsLost, entry);
             continue;
         }
         keys.push_back(entry.Key);
         requests.emplace(entry.Key, std::move(*taken));
     }
-    bool isSettled = true;
     if (order == SettleOrder::MarksFirst) {
         for (const QXString& key : keys) {
-            isSettled = MarkRows(key, requests[key]) && isSettled;
+            MarkRows(key, requests[key]);
         }
-        return StoreRecords(keys, requests) && isSettled;
+        StoreRecords(keys, requests);
+        return;
     }
     for (const QXString& key : keys) {
-        isSettled = StoreRecords({key}, requests) && isSettled;
-        isSettled = MarkRows(key, requests[key]) && isSettled;
+        if (StoreRecords({key}, requests)) {
+            MarkRows(key, requests[key]);
+        }
     }
-    return isSettled;
 }
 
 bool Deliverer::StoreRecords(const std::vector<QXString>& keys, std::map<QXString, QXIniPlus>& requests)
@@ -172,43 +332,50 @@ bool Deliverer::StoreRecords(const std::vector<QXString>& keys, std::map<QXStrin
     QXPropertyVector records;
     for (const QXString& key : keys) {
         const Delivery* entry = FJournal.Find(key);
-        if (entry == nullptr || entry->RecordsStored) {
+        if (entry == nullptr || entry->Records == RecordState::Stored || FFailed.contains(key)) {
             continue;
         }
-        Delivery sent = *entry;
-        sent.RecordsSent = true;
-        if (!Save(sent)) {
-            return false;
-        }
+        // Records that the back end took from an earlier run are not stored again.
         QXPropertyVector& own = requests[key][RECORDS_SECTION];
+        std::erase_if(own, [&](const QXProperty& r) { return FHeldRecords.contains(r.ValueView(file_key::ID)); });
         std::ranges::move(own, std::back_inserter(records));
         own.clear();
-        storing.push_back(std::move(sent));
+        storing.push_back(*entry);
+        storing.back().Records = RecordState::InDoubt;
     }
     if (storing.empty()) {
         return true;
     }
+    const auto stored = [&] {
+        for (Delivery& entry : storing) {
+            entry = *FJournal.Find(entry.Key);
+            entry.Records = RecordState::Stored;
+        }
+        FHasDelivered = true;
+        return Save(storing);
+    };
+    if (records.empty()) {
+        return stored();
+    }
+    if (!Save(storing)) {
+        return false;
+    }
     FListener.OnStoringRecords();
     if (!StoreFileRecords(std::move(records))) {
+        for (const Delivery& entry : storing) {
+            FFailed.insert(entry.Key);
+        }
         FListener.OnFailure(DeliveryFailure::RecordsNotStored, &storing.front(), {});
         return false;
     }
-    FHasDelivered = true;
-    for (Delivery& entry : storing) {
-        entry = *FJournal.Find(entry.Key);
-        entry.RecordsStored = true;
-        if (!Save(entry)) {
-            return false;
-        }
-    }
-    return true;
+    return stored();
 }
 
 bool Deliverer::MarkRows(const QXString& key, QXIniPlus& requests)
 {
     const Delivery* entry = FJournal.Find(key);
-    if (entry == nullptr || entry->RowsMarked) {
-        return true;
+    if (entry == nullptr || entry->RowsMarked || FMarkingFailed.contains(key)) {
+        return entry != nullptr && entry->RowsMarked;
     }
     QXPropertyVector marks = std::move(requests[MARKS_SECTION]);
     requests.RemoveSection(MARKS_SECTION);
@@ -225,21 +392,57 @@ bool Deliverer::MarkRows(const QXString& key, QXIniPlus& requests)
         }
     }
     if (!isMarked) {
+        FMarkingFailed.insert(key);
         FListener.OnFailure(DeliveryFailure::RowsNotMarked, entry, detail);
         return false;
     }
     FHasDelivered = true;
     Delivery marked = *entry;
     marked.RowsMarked = true;
-    return Save(marked);
+    return Save({marked});
 }
 
-bool Deliverer::Save(const Delivery& delivery)
+// Files whose replacement has been recorded leave, unless the server holds them whole.
+void Deliverer::DropReplaced()
 {
-    if (FJournal.Update(delivery)) {
-        return true;
+    std::vector<Delivery> dropped;
+    for (const Delivery& entry : FJournal.Entries()) {
+        if (entry.Put == PutState::Waiting && IsCleared(entry) && IsReplaced(entry)) {
+            dropped.push_back(entry);
+        }
     }
-    FListener.OnFailure(DeliveryFailure::Journal, nullptr, {});
+    std::vector<QXString> keys;
+    for (const Delivery& entry : dropped) {
+        keys.push_back(entry.Key);
+    }
+    if (keys.empty()) {
+        return;
+    }
+    if (!FJournal.Remove(keys)) {
+        FListener.OnFailure(DeliveryFailure::Journal, nullptr, FJournal.Directory());
+        return;
+    }
+    for (const Delivery& entry : dropped) {
+        FListener.OnDropped(entry);
+    }
+}
+
+bool Deliverer::Save(const std::vector<Delivery>& deliveries)
+{
+    const bool isSaved = FJournal.Update(deliveries);
+    if (!isSaved) {
+        for (const Delivery& delivery : deliveries) {
+            FFailed.insert(delivery.Key);
+        }
+        FListener.OnFailure(DeliveryFailure::Journal, nullptr, FJournal.Directory());
+    }
+    return isSaved;
+}
+
+bool Deliverer::Fail(DeliveryFailure failure, const Delivery& entry, const QXString& detail)
+{
+    FFailed.insert(entry.Key);
+    FListener.OnFailure(failure, &entry, detail);
     return false;
 }
 

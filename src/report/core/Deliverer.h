@@ -1,7 +1,9 @@
-// Finishes the deliveries of the journal: puts each file that is not whole on the server, then stores its records and
-// marks its rows, and writes every step to the journal before the next, so that whatever stops it, a later run goes on
-// where it stopped. A retry puts the same bytes under the same name: first it asks the server for the size of the file
-// there, since an equal one means that only the confirmation was lost, and it removes a remnant of another size.
+// Finishes the deliveries of the journal: puts each file that the server does not hold, then stores its records and
+// marks its rows, and writes every step to the journal before the next, so that whatever stops it, a later run goes
+// on where it stopped. A put counts only when the server holds the copy's own bytes under the file's name: after the
+// confirmation its size must be the copy's, and where other builds share the name an equal size is not enough
+// unless the name was free before the put, so the file is read back and compared. A file that waits or fails costs
+// only itself: every other entry still goes.
 // Any thread, under the journal's run lock.
 #pragma once
 
@@ -9,16 +11,22 @@
 #include "report/core/DeliveryJournal.h"
 
 #include <map>
+#include <memory>
+#include <set>
 
 namespace qx {
 
 enum class DeliveryFailure {
     Journal,          // the journal, or a file's requests, could not be read or written
-    NotAsked,         // the back end could not say which files it holds; it has shown why
+    NotAsked,         // the back end could not say which files it holds; the file waits
+    CopyLost,         // the journal's copy of the file is gone or changed, so it can never be put
     NotStored,        // a put failed
-    RemnantStays,     // and what the server kept of the file could not be removed
+    Lost,             // the server confirmed the file, and then did not hold it
+    NotConfirmed,     // the server could not be asked whether it holds the file whole
+    RemnantStays,     // the server keeps a broken or other file of the name, and refuses to delete it or store over it
     RecordsNotStored, // the back end has shown why
     RowsNotMarked,    // for large payments, the back end has shown why
+    RequestsLost,     // the file is on the server, but what the back end is to be told of it cannot be read
 };
 
 // How a delivery tells its user what happens. The automatic run logs it, a manual upload shows boxes. Called on the
@@ -27,7 +35,7 @@ class DeliveryListener {
 public:
     virtual void OnDelivered(const Delivery& delivery) = 0;
 
-    // The date and type have been reported otherwise since the file was built, and it has left the journal unsent.
+    // Another file of the date and type has been recorded since the file was built, and it has left the journal.
     virtual void OnDropped(const Delivery& delivery) = 0;
 
     virtual void OnTransferFailure(FtpResult result) = 0;
@@ -35,8 +43,12 @@ public:
     // Just before the back end is sent file records.
     virtual void OnStoringRecords() {}
 
-    // There is a delivery for all but Journal and NotAsked; the detail is a failed request's own text, where known.
+    // There is a delivery for all but Journal, whose detail is the journal's folder; for the others the detail is a
+    // failed request's own text, where known.
     virtual void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) = 0;
+
+    // The journal could not be opened, so nothing is delivered.
+    virtual void OnJournalFailure(JournalState state, const QXString& folder) = 0;
 
 protected:
     ~DeliveryListener() = default;
@@ -50,34 +62,65 @@ enum class SettleOrder {
 
 class Deliverer {
 public:
-    Deliverer(DeliveryJournal& journal, DeliveryListener& listener, std::stop_token stop = {})
-        : FJournal(journal), FListener(listener), FStop(std::move(stop))
-    {
-    }
+    // The configuration names the server. The connection is made at the first file that needs it.
+    Deliverer(DeliveryJournal& journal, DeliveryListener& listener, QXProperty config, std::stop_token stop = {});
+    Deliverer(const Deliverer&) = delete;
+    Deliverer& operator=(const Deliverer&) = delete;
+    ~Deliverer();
 
-    // Asks the back end which files of the entries' days it holds, so that records that it may have taken are not
-    // stored twice and a file whose day and type have been reported otherwise is dropped. For entries that an earlier
-    // run left. False when it could not ask; then nothing may be put.
-    [[nodiscard]] bool CompareWithBackEnd();
+    // For the entries that an earlier run left: asks the back end which files of their days it holds, so that
+    // records that it may have taken are not stored twice, and so that a file whose date and type another file
+    // reports is not put. An entry whose day cannot be asked waits for a later run.
+    void CompareWithBackEnd();
 
-    // Works through every entry, over one connection to the configured server. True when the journal is empty.
-    bool FinishAll(const QXProperty& config, SettleOrder order);
+    // Asks the server of each entry of the date and type whose put is in doubt whether it holds the file whole,
+    // and clears what it holds of any that it does not. False, after telling why, when one stays in doubt.
+    [[nodiscard]] bool SettleDoubts(std::string_view dataDate, DataType type);
+
+    // Works through every entry, each at most once in the object's life. True when the journal is empty.
+    bool FinishAll(SettleOrder order);
 
     // Whether a file has reached the server or the back end has heard of one, here.
     bool HasDelivered() const { return FHasDelivered; }
 
+    // The entries that reached the server here.
+    const std::vector<Delivery>& Delivered() const { return FDelivered; }
+
 private:
-    bool PutAll(const QXProperty& config);
-    bool Put(FtpSession& session, Delivery delivery);
-    bool Settle(SettleOrder order);
+    // What the server holds under a delivery's name.
+    enum class Holding { Ours, Missing, Other, Unknown };
+
+    FtpSession* Session();
+    bool IsCleared(const Delivery& entry) const;
+    bool IsReplaced(const Delivery& entry) const;
+    void PutAll();
+    bool Deliver(Delivery entry);
+    bool ResolveDoubt(FtpSession& session, Delivery entry);
+    bool PutCopy(FtpSession& session, Delivery entry, bool isNameFree, DeliveryFailure otherFile);
+    bool ReplaceRemnant(FtpSession& session, Delivery entry);
+    std::optional<bool> ClearName(FtpSession& session, const Delivery& entry);
+    Holding Examine(FtpSession& session, const Delivery& entry, bool isNameFree);
+    bool Arrived(Delivery entry);
+    void Settle(SettleOrder order);
     bool StoreRecords(const std::vector<QXString>& keys, std::map<QXString, QXIniPlus>& requests);
     bool MarkRows(const QXString& key, QXIniPlus& requests);
-    bool Save(const Delivery& delivery);
+    void DropReplaced();
+    bool Save(const std::vector<Delivery>& deliveries);
+    bool Fail(DeliveryFailure failure, const Delivery& entry, const QXString& detail = {});
 
     DeliveryJournal& FJournal;
     DeliveryListener& FListener;
+    QXProperty FConfig;
     std::stop_token FStop;
+    std::unique_ptr<FtpSession> FSession;
+    bool FSessionFailed = false;
     bool FHasDelivered = false;
+    std::vector<Delivery> FDelivered;
+    std::set<QXString, std::less<>> FFailed;            // have failed here, and wait for a later run
+    std::set<QXString, std::less<>> FMarkingFailed;     // their rows could not be marked here
+    std::set<QXString, std::less<>> FCleared;           // an earlier run's, which the back end has been asked of
+    std::set<QXString, std::less<>> FReportedOtherwise; // whose date and type another recorded file reports
+    std::set<QXString, std::less<>> FHeldRecords;       // identifiers of records that the back end holds already
 };
 
 } // namespace qx

@@ -1,69 +1,138 @@
 #include "report/core/DeliveryJournal.h"
 
 #include "platform/system/Ascii.h"
+#include "platform/system/Digest.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
-#include "report/core/ReportKeys.h"
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
+#include <array>
 #include <charconv>
 
 namespace qx {
 namespace {
 
-// The parts of the journal in the report directory: its folder, the journal and its section, the lock, and the
-// extensions of a delivery's copy and requests.
+// The parts of the journal's folder: the journal, the lock, and the extensions of a delivery's copy and requests.
 struct Layout {
-    const char* Folder;
     const char* Journal;
-    const char* Section;
     const char* Lock;
     const char* CopyExtension;
     const char* RequestsExtension;
 };
-constexpr Layout PARTS{"Deliveries\\", "journal.txt", "Deliveries", "run.lock", ".file", ".requests"};
+constexpr Layout PARTS{"journal.txt", "run.lock", ".file", ".requests"};
 
-constexpr char YES[] = "Y";
+// The journal's first line names its layout; its last gives the count of entries and the digest of all before it.
+constexpr std::string_view HEADER = "QUORANT DELIVERY JOURNAL 2\n";
+constexpr std::string_view ENTRY_START = "ENTRY";
+constexpr std::string_view END_START = "END";
 
-// An entry has the type, form, date and name of its file under the keys of the file record, and these.
-namespace key {
-constexpr char KEY[] = "KEY";
-constexpr char ORIGIN[] = "ORIGIN";
-constexpr char SIZE[] = "FILSIZ";
-constexpr char REPORT[] = "REPORT";
-} // namespace key
+// The journal's names of each state.
+constexpr std::array<std::pair<PutState, std::string_view>, 3> PUT_STATES{{
+    {PutState::Waiting, "waiting"},
+    {PutState::InDoubt, "in-doubt"},
+    {PutState::OnServer, "on-server"},
+}};
+constexpr std::array<std::pair<RecordState, std::string_view>, 3> RECORD_STATES{{
+    {RecordState::Unsent, "unsent"},
+    {RecordState::InDoubt, "in-doubt"},
+    {RecordState::Stored, "stored"},
+}};
+constexpr std::array<std::pair<ReportOrigin, std::string_view>, 2> ORIGINS{{
+    {ReportOrigin::Automatic, "automatic"},
+    {ReportOrigin::Manual, "manual"},
+}};
+constexpr std::array<std::pair<ReportFormat, std::string_view>, 2> FORMATS{{
+    {ReportFormat::Package, FILE_TYPE_PACKAGE},
+    {ReportFormat::Sheet, FILE_TYPE_SHEET},
+}};
+constexpr std::array<std::pair<bool, std::string_view>, 2> MARKS{{{false, "no"}, {true, "yes"}}};
+
+// The extension that the builder gives each form.
+constexpr std::array<std::pair<ReportFormat, std::string_view>, 2> EXTENSIONS{{
+    {ReportFormat::Package, ".xml"},
+    {ReportFormat::Sheet, ".xlsx"},
+}};
+
+template <typename Value, std::size_t N>
+std::string_view NameOf(const std::array<std::pair<Value, std::string_view>, N>& table, Value value)
+{
+    return std::ranges::find(table, value, &std::pair<Value, std::string_view>::first)->second;
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> ValueOf(const std::array<std::pair<Value, std::string_view>, N>& table, std::string_view name)
+{
+    const auto found = std::ranges::find(table, name, &std::pair<Value, std::string_view>::second);
+    return found == table.end() ? std::nullopt : std::optional(found->first);
+}
+
+// The fields of an entry's line, in their order.
+enum Field { KEY, TYPE, FORM, ORIGIN, DATE, NAME, SIZE, DIGEST, REQUESTS_SIZE, REQUESTS_DIGEST, REPORT, PUT, RECORDS,
+             MARKED, FIELD_COUNT };
+constexpr std::array<std::string_view, FIELD_COUNT> FIELD_NAMES{
+    "key",  "type", "form",   "origin",     "date",   "name", "size",   "digest", "requests-size", "requests-digest",
+    "report", "put", "records", "rows-marked"};
 
 constexpr char KEY_SEPARATOR[] = ",";
 
-constexpr char AUTOMATIC[] = "A";
-constexpr char MANUAL[] = "M";
-
-// The flags of an entry, each stored as "Y" under its key.
-constexpr std::pair<const char*, bool Delivery::*> FLAGS[] = {
-    {"PUTTRY", &Delivery::PutTried},    {"ONSRVR", &Delivery::OnServer},      {"SPRSED", &Delivery::Superseded},
-    {"RECSNT", &Delivery::RecordsSent}, {"RECSTO", &Delivery::RecordsStored}, {"ROWMRK", &Delivery::RowsMarked},
-};
-
-// Keys are identifiers of hexadecimal digits and an underscore; nothing else may name a file here.
+// Keys are identifiers of letters, digits and underscores; nothing else may name a file here.
 bool IsKey(std::string_view text)
 {
     return !text.empty() &&
-           std::ranges::all_of(text, [](char c) { return (IsAsciiLetter(c) || IsAsciiDigit(c)) || c == '_'; });
+           std::ranges::all_of(text, [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
 }
 
-// A record text cannot carry every byte, so a name keeps only letters, digits and a few signs as they are.
-bool KeepsInName(char c)
+bool IsDigest(std::string_view text)
 {
-    return (IsAsciiLetter(c) || IsAsciiDigit(c)) || c == '.' || c == '_' || c == '-';
+    return text.size() == DIGEST_LENGTH &&
+           std::ranges::all_of(text, [](char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
-QXString EscapedName(std::string_view name)
+std::optional<std::uintmax_t> NumberOf(std::string_view text)
+{
+    std::uintmax_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() ? std::optional(number)
+                                                                                     : std::nullopt;
+}
+
+// "yyyy-mm-dd" of a day that exists.
+bool IsDate(std::string_view text)
+{
+    constexpr std::array<int, 12> DAYS{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    const std::optional<std::uintmax_t> year = NumberOf(text.substr(0, 4));
+    const std::optional<std::uintmax_t> month = NumberOf(text.substr(5, 2));
+    const std::optional<std::uintmax_t> day = NumberOf(text.substr(8, 2));
+    return year && month && day && *month >= 1 && *month <= 12 && *day >= 1 &&
+           *day <= static_cast<std::uintmax_t>(DAYS[*month - 1]);
+}
+
+// A name as the builder writes it: a plain name in the current folder, of its form's extension, with its date.
+bool IsBuiltName(std::string_view name, ReportFormat format, std::string_view date)
+{
+    const std::string digits = std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
+                               std::string(date.substr(8, 2));
+    const std::string_view extension = NameOf(EXTENSIONS, format);
+    return IsPlainFileName(name) && name.size() > extension.size() && name.ends_with(extension) &&
+           name.find(digits) != std::string_view::npos;
+}
+
+// A line can carry only some bytes as they are; each other byte is "%" and two hexadecimal digits.
+bool KeepsInLine(char c)
+{
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_' || c == '-' || c == ',';
+}
+
+QXString Escaped(std::string_view text)
 {
     constexpr char DIGITS[] = "0123456789ABCDEF";
     QXString escaped;
-    for (const char c : name) {
-        if (KeepsInName(c)) {
+    for (const char c : text) {
+        if (KeepsInLine(c)) {
             escaped += c;
         } else {
             const auto byte = static_cast<unsigned char>(c);
@@ -73,43 +142,71 @@ QXString EscapedName(std::string_view name)
     return escaped;
 }
 
-std::optional<QXString> UnescapedName(std::string_view text)
+std::optional<QXString> Unescaped(std::string_view text)
 {
-    QXString name;
+    QXString plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '%') {
-            name += text[at];
+        if (KeepsInLine(text[at])) {
+            plain += text[at];
             continue;
         }
         unsigned byte = 0;
-        if (at + 2 >= text.size() ||
+        if (text[at] != '%' || at + 2 >= text.size() ||
             std::from_chars(text.data() + at + 1, text.data() + at + 3, byte, 16).ptr != text.data() + at + 3) {
             return std::nullopt;
         }
-        name += static_cast<char>(byte);
+        plain += static_cast<char>(byte);
         at += 2;
     }
-    return name;
+    return plain;
 }
 
-QXProperty EntryRecord(const Delivery& delivery)
+QXString EntryLine(const Delivery& entry)
 {
-    QXProperty record = {
-        {key::KEY, delivery.Key},
-        {file_key::DATA_TYPE, DataTypeCode(delivery.Type)},
-        {file_key::FILE_TYPE, delivery.Format == ReportFormat::Package ? FILE_TYPE_PACKAGE : FILE_TYPE_SHEET},
-        {key::ORIGIN, delivery.Origin == ReportOrigin::Automatic ? AUTOMATIC : MANUAL},
-        {file_key::DATA_DATE, delivery.DataDate},
-        {file_key::NAME, EscapedName(delivery.Name)},
-        {key::SIZE, std::to_string(delivery.Size)},
-        {key::REPORT, delivery.Report.Join(KEY_SEPARATOR)},
-    };
-    for (const auto& [flagKey, flag] : FLAGS) {
-        if (delivery.*flag) {
-            record.SetValue(flagKey, YES);
-        }
+    std::array<QXString, FIELD_COUNT> values;
+    values[KEY] = entry.Key;
+    values[TYPE] = DataTypeCode(entry.Type);
+    values[FORM] = NameOf(FORMATS, entry.Format);
+    values[ORIGIN] = NameOf(ORIGINS, entry.Origin);
+    values[DATE] = entry.DataDate;
+    values[NAME] = entry.Name;
+    values[SIZE] = std::to_string(entry.Size);
+    values[DIGEST] = entry.Digest;
+    values[REQUESTS_SIZE] = std::to_string(entry.RequestsSize);
+    values[REQUESTS_DIGEST] = entry.RequestsDigest;
+    values[REPORT] = entry.Report.Join(KEY_SEPARATOR);
+    values[PUT] = NameOf(PUT_STATES, entry.Put);
+    values[RECORDS] = NameOf(RECORD_STATES, entry.Records);
+    values[MARKED] = NameOf(MARKS, entry.RowsMarked);
+    QXString line(ENTRY_START);
+    for (std::size_t field = 0; field < FIELD_COUNT; ++field) {
+        line += ' ' + std::string(FIELD_NAMES[field]) + '=' + Escaped(values[field]);
     }
-    return record;
+    return line + '\n';
+}
+
+std::optional<std::array<QXString, FIELD_COUNT>> FieldsOf(std::string_view line)
+{
+    std::array<QXString, FIELD_COUNT> values;
+    if (!line.starts_with(ENTRY_START)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(ENTRY_START.size());
+    for (std::size_t field = 0; field < FIELD_COUNT; ++field) {
+        const std::string prefix = ' ' + std::string(FIELD_NAMES[field]) + '=';
+        if (!line.starts_with(prefix)) {
+            return std::nullopt;
+        }
+        line.remove_prefix(prefix.size());
+        const std::string_view value = line.substr(0, line.find(' '));
+        std::optional<QXString> plain = Unescaped(value);
+        if (!plain) {
+            return std::nullopt;
+        }
+        values[field] = std::move(*plain);
+        line.remove_prefix(value.size());
+    }
+    return line.empty() ? std::optional(std::move(values)) : std::nullopt;
 }
 
 std::optional<DataType> TypeOfCode(std::string_view code)
@@ -122,39 +219,84 @@ std::optional<DataType> TypeOfCode(std::string_view code)
     return std::nullopt;
 }
 
-std::optional<Delivery> EntryOf(const QXProperty& record)
+// Nothing for a line that this module would not have written.
+std::optional<Delivery> EntryOf(std::string_view line)
 {
-    Delivery delivery;
-    delivery.Key = record.GetValue(key::KEY);
-    const std::optional<DataType> type = TypeOfCode(record.ValueView(file_key::DATA_TYPE));
-    const std::string_view fileType = record.ValueView(file_key::FILE_TYPE);
-    const std::string_view origin = record.ValueView(key::ORIGIN);
-    const std::optional<QXString> name = UnescapedName(record.ValueView(file_key::NAME));
-    const std::string_view size = record.ValueView(key::SIZE);
-    const bool isSize = !size.empty() && std::from_chars(size.data(), size.data() + size.size(), delivery.Size).ptr ==
-                                             size.data() + size.size();
-    if (!IsKey(delivery.Key) || !type || (fileType != FILE_TYPE_PACKAGE && fileType != FILE_TYPE_SHEET) ||
-        (origin != AUTOMATIC && origin != MANUAL) || !name || name->empty() || !isSize) {
+    const std::optional<std::array<QXString, FIELD_COUNT>> values = FieldsOf(line);
+    if (!values) {
         return std::nullopt;
     }
-    delivery.Type = *type;
-    delivery.Format = fileType == FILE_TYPE_PACKAGE ? ReportFormat::Package : ReportFormat::Sheet;
-    delivery.Origin = origin == AUTOMATIC ? ReportOrigin::Automatic : ReportOrigin::Manual;
-    delivery.DataDate = record.GetValue(file_key::DATA_DATE);
-    delivery.Name = *name;
-    delivery.Report = StrSplit(record.ValueView(key::REPORT), KEY_SEPARATOR);
-    if (!std::ranges::all_of(delivery.Report, IsKey)) {
+    const auto& v = *values;
+    const std::optional<DataType> type = TypeOfCode(v[TYPE]);
+    const std::optional<ReportFormat> format = ValueOf(FORMATS, v[FORM]);
+    const std::optional<ReportOrigin> origin = ValueOf(ORIGINS, v[ORIGIN]);
+    const std::optional<std::uintmax_t> size = NumberOf(v[SIZE]);
+    const std::optional<std::uintmax_t> requestsSize = NumberOf(v[REQUESTS_SIZE]);
+    const std::optional<PutState> put = ValueOf(PUT_STATES, v[PUT]);
+    const std::optional<RecordState> records = ValueOf(RECORD_STATES, v[RECORDS]);
+    const std::optional<bool> marked = ValueOf(MARKS, v[MARKED]);
+    if (!IsKey(v[KEY]) || !type || !format || !origin || !IsDate(v[DATE]) || !IsBuiltName(v[NAME], *format, v[DATE]) ||
+        !size || !IsDigest(v[DIGEST]) || !requestsSize || !IsDigest(v[REQUESTS_DIGEST]) || !put || !records ||
+        !marked) {
         return std::nullopt;
     }
-    for (const auto& [flagKey, flag] : FLAGS) {
-        delivery.*flag = record.ValueView(flagKey) == YES;
+    Delivery entry{.Key = v[KEY],
+                   .Type = *type,
+                   .Format = *format,
+                   .Origin = *origin,
+                   .DataDate = v[DATE],
+                   .Name = v[NAME],
+                   .Size = *size,
+                   .Digest = v[DIGEST],
+                   .RequestsSize = *requestsSize,
+                   .RequestsDigest = v[REQUESTS_DIGEST],
+                   .Report = StrSplit(v[REPORT], KEY_SEPARATOR),
+                   .Put = *put,
+                   .Records = *records,
+                   .RowsMarked = *marked};
+    const bool reportsItself = std::ranges::find(entry.Report, entry.Key) != entry.Report.end();
+    if (!std::ranges::all_of(entry.Report, IsKey) || !reportsItself) {
+        return std::nullopt;
     }
-    return delivery;
+    return entry;
+}
+
+std::string JournalText(const std::vector<Delivery>& entries)
+{
+    std::string text(HEADER);
+    for (const Delivery& entry : entries) {
+        text += EntryLine(entry);
+    }
+    return text + std::string(END_START) + ' ' + std::to_string(entries.size()) + ' ' + DigestOf(text) + '\n';
+}
+
+// Nothing for a text that is not a whole journal: cut, foreign, or changed by hand.
+std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
+{
+    if (!text.starts_with(HEADER) || !text.ends_with('\n')) {
+        return std::nullopt;
+    }
+    const std::size_t endLine = text.rfind('\n', text.size() - 2) + 1;
+    const std::string_view end = text.substr(endLine, text.size() - 1 - endLine);
+    const std::string_view body = text.substr(HEADER.size(), endLine - HEADER.size());
+    std::vector<Delivery> entries;
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t lineEnd = body.find('\n', at);
+        std::optional<Delivery> entry = EntryOf(body.substr(at, lineEnd - at));
+        if (!entry || std::ranges::any_of(entries, [&](const Delivery& d) { return d.Key == entry->Key; })) {
+            return std::nullopt;
+        }
+        entries.push_back(std::move(*entry));
+        at = lineEnd + 1;
+    }
+    const std::string expected = std::string(END_START) + ' ' + std::to_string(entries.size()) + ' ' +
+                                 DigestOf(text.substr(0, endLine));
+    return end == expected ? std::optional(std::move(entries)) : std::nullopt;
 }
 
 } // namespace
 
-DeliveryJournal::DeliveryJournal(const QXString& reportDirectory) : FDirectory(reportDirectory + PARTS.Folder) {}
+DeliveryJournal::DeliveryJournal(const QXString& directory) : FDirectory(directory) {}
 
 FileLock DeliveryJournal::TakeRunLock() const
 {
@@ -162,31 +304,48 @@ FileLock DeliveryJournal::TakeRunLock() const
     return FileLock::TryTake(FDirectory + PARTS.Lock);
 }
 
-bool DeliveryJournal::Load()
+JournalState DeliveryJournal::Load()
 {
     FEntries.clear();
     FRequests.clear();
+    FEnteredHere.clear();
     const QXString path = FDirectory + PARTS.Journal;
+    if (DirectoryExists(path)) {
+        return JournalState::Damaged;
+    }
     if (!FileExists(path)) {
-        RemoveLeftovers();
-        return true;
+        return LayOut();
     }
     const std::optional<std::string> text = ReadFile(path);
     if (!text) {
-        return false;
+        return JournalState::Unreadable;
     }
-    QXIniPlus journal;
-    journal.FromString(*text);
-    for (const QXProperty& record : journal.Records(PARTS.Section)) {
-        std::optional<Delivery> entry = EntryOf(record);
-        if (!entry) {
-            FEntries.clear();
-            return false;
-        }
-        FEntries.push_back(std::move(*entry));
+    std::optional<std::vector<Delivery>> entries = EntriesOf(*text);
+    if (!entries) {
+        return JournalState::Damaged;
     }
+    FEntries = std::move(*entries);
     RemoveLeftovers();
-    return true;
+    return JournalState::Ready;
+}
+
+// A folder without a journal is new, unless it holds what only entries leave: then the journal has been lost.
+JournalState DeliveryJournal::LayOut()
+{
+    if (!ForceDirectories(FDirectory)) {
+        return JournalState::Unreadable;
+    }
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(NativePath(FDirectory), error)) {
+        const std::string extension = ExtractFileExt(AnsiPath(item.path().filename()));
+        if (extension == PARTS.CopyExtension || extension == PARTS.RequestsExtension) {
+            return JournalState::Damaged;
+        }
+    }
+    if (error) {
+        return JournalState::Unreadable;
+    }
+    return Save({}) ? JournalState::Ready : JournalState::Unreadable;
 }
 
 const Delivery* DeliveryJournal::Find(std::string_view key) const
@@ -195,81 +354,112 @@ const Delivery* DeliveryJournal::Find(std::string_view key) const
     return entry == FEntries.end() ? nullptr : &*entry;
 }
 
-bool DeliveryJournal::Enter(Delivery delivery, const ReportFile& file, QXIniPlus requests)
+bool DeliveryJournal::Enter(std::vector<Entering> files)
 {
-    const QXString copy = PathOf(delivery.Key, PARTS.CopyExtension);
-    const QXString requestFile = PathOf(delivery.Key, PARTS.RequestsExtension);
-    const auto removeAll = [&] {
-        RemoveFile(copy);
-        RemoveFile(requestFile);
+    std::vector<Delivery> entries = FEntries;
+    std::vector<QXString> written;
+    const auto removeWritten = [&] {
+        for (const QXString& key : written) {
+            RemoveFile(PathOf(key, PARTS.CopyExtension));
+            RemoveFile(PathOf(key, PARTS.RequestsExtension));
+        }
         return false;
     };
-    if (!IsKey(delivery.Key) ||
-        std::ranges::any_of(FEntries, [&](const Delivery& d) { return d.Key == delivery.Key; })) {
-        return false;
-    }
-    ForceDirectories(FDirectory);
-    const bool copied = file.Workbook ? WriteFile(copy, *file.Workbook) : CopyFile(file.Path, copy);
-    const std::optional<std::uintmax_t> size = copied ? FileSize(copy) : std::nullopt;
-    if (!size) {
-        return removeAll();
-    }
-    try {
-        if (!WriteFile(requestFile, IniPlusToXml(requests))) {
-            return removeAll();
+    for (Entering& file : files) {
+        Delivery& entry = file.Entry;
+        entry.Name = file.File.Name;
+        const bool isNew = IsKey(entry.Key) && std::ranges::none_of(entries, [&](const Delivery& d) {
+                               return d.Key == entry.Key;
+                           });
+        if (!isNew || !IsDate(entry.DataDate) || !IsBuiltName(entry.Name, entry.Format, entry.DataDate)) {
+            return removeWritten();
         }
-    } catch (const TException&) {
-        return removeAll();
+        written.push_back(entry.Key);
+        if (!WriteCopy(entry, file.File) || !WriteRequests(entry, file.Requests)) {
+            return removeWritten();
+        }
+        entries.push_back(entry);
     }
-    delivery.Size = *size;
-    delivery.Name = file.Name;
-    std::vector<Delivery> entries = FEntries;
-    entries.push_back(delivery);
     if (!Save(std::move(entries))) {
-        return removeAll();
+        return Find(files.front().Entry.Key) == nullptr ? removeWritten() : false;
     }
-    FRequests.insert_or_assign(delivery.Key, std::move(requests));
+    for (Entering& file : files) {
+        FEnteredHere.insert(file.Entry.Key);
+        FRequests.insert_or_assign(file.Entry.Key, std::move(file.Requests));
+    }
     return true;
 }
 
-bool DeliveryJournal::Update(const Delivery& delivery)
+// The copy counts once it has been read back with the bytes that were built.
+bool DeliveryJournal::WriteCopy(Delivery& delivery, const ReportFile& file) const
+{
+    const QXString copy = PathOf(delivery.Key, PARTS.CopyExtension);
+    const bool copied = file.Workbook ? WriteFile(copy, *file.Workbook) : CopyFile(file.Path, copy);
+    const std::optional<std::string> built = file.Workbook ? DigestOf(*file.Workbook) : DigestOfFile(file.Path);
+    const std::optional<std::string> held = copied ? DigestOfFile(copy) : std::nullopt;
+    const std::optional<std::uintmax_t> size = held ? FileSize(copy) : std::nullopt;
+    if (!built || held != built || !size) {
+        return false;
+    }
+    delivery.Size = *size;
+    delivery.Digest = *held;
+    return true;
+}
+
+bool DeliveryJournal::WriteRequests(Delivery& delivery, const QXIniPlus& requests) const
+{
+    const QXString path = PathOf(delivery.Key, PARTS.RequestsExtension);
+    std::string xml;
+    try {
+        xml = IniPlusToXml(requests);
+    } catch (const TException&) {
+        return false;
+    }
+    if (!WriteFile(path, xml) || DigestOfFile(path) != DigestOf(xml)) {
+        return false;
+    }
+    delivery.RequestsSize = xml.size();
+    delivery.RequestsDigest = DigestOf(xml);
+    return true;
+}
+
+bool DeliveryJournal::Update(const std::vector<Delivery>& deliveries)
 {
     std::vector<Delivery> entries = FEntries;
-    for (Delivery& entry : entries) {
-        if (entry.Key == delivery.Key) {
-            entry = delivery;
+    for (const Delivery& delivery : deliveries) {
+        for (Delivery& entry : entries) {
+            if (entry.Key == delivery.Key) {
+                entry = delivery;
+            }
         }
     }
     return Save(std::move(entries));
 }
 
-bool DeliveryJournal::Supersede(std::string_view dataDate, DataType type)
+bool DeliveryJournal::Remove(const std::vector<QXString>& keys)
 {
     std::vector<Delivery> entries = FEntries;
-    for (Delivery& entry : entries) {
-        if (entry.DataDate == dataDate && entry.Type == type && !entry.OnServer) {
-            entry.Superseded = true;
-        }
-    }
-    return Save(std::move(entries));
-}
-
-bool DeliveryJournal::Remove(const QXString& key)
-{
-    std::vector<Delivery> entries = FEntries;
-    std::erase_if(entries, [&](const Delivery& entry) { return entry.Key == key; });
+    std::erase_if(entries, [&](const Delivery& entry) { return std::ranges::find(keys, entry.Key) != keys.end(); });
     if (!Save(std::move(entries))) {
         return false;
     }
-    FRequests.erase(key);
-    RemoveFile(PathOf(key, PARTS.CopyExtension));
-    RemoveFile(PathOf(key, PARTS.RequestsExtension));
+    for (const QXString& key : keys) {
+        FRequests.erase(key);
+        RemoveFile(PathOf(key, PARTS.CopyExtension));
+        RemoveFile(PathOf(key, PARTS.RequestsExtension));
+    }
     return true;
 }
 
 QXString DeliveryJournal::CopyPath(const Delivery& delivery) const
 {
     return PathOf(delivery.Key, PARTS.CopyExtension);
+}
+
+bool DeliveryJournal::IsCopyWhole(const Delivery& delivery) const
+{
+    const QXString copy = CopyPath(delivery);
+    return FileSize(copy) == delivery.Size && DigestOfFile(copy) == delivery.Digest;
 }
 
 std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
@@ -280,9 +470,12 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
         return requests;
     }
     const std::optional<std::string> xml = ReadFile(PathOf(delivery.Key, PARTS.RequestsExtension));
+    if (!xml || xml->size() != delivery.RequestsSize || DigestOf(*xml) != delivery.RequestsDigest) {
+        return std::nullopt;
+    }
     QXIniPlus requests;
     try {
-        if (!xml || !XmlToIniPlus(*xml, requests)) {
+        if (!XmlToIniPlus(*xml, requests)) {
             return std::nullopt;
         }
     } catch (const TException&) {
@@ -291,16 +484,16 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
     return requests;
 }
 
+// False when any step of the write failed. When only the folder's sync after the rename did, the new journal is the
+// one on the disk, and this object holds it too, so that nothing it names is removed.
 bool DeliveryJournal::Save(std::vector<Delivery> entries)
 {
-    QXPropertyVector records;
-    records.reserve(entries.size());
-    for (const Delivery& entry : entries) {
-        records.push_back(EntryRecord(entry));
-    }
-    QXIniPlus journal;
-    journal.SetSection(PARTS.Section, std::move(records));
-    if (!WriteFile(FDirectory + PARTS.Journal, journal.ToString())) {
+    const QXString path = FDirectory + PARTS.Journal;
+    const std::string text = JournalText(entries);
+    if (!WriteFile(path, text)) {
+        if (ReadFile(path) == text) {
+            FEntries = std::move(entries);
+        }
         return false;
     }
     FEntries = std::move(entries);
@@ -312,7 +505,8 @@ QXString DeliveryJournal::PathOf(const QXString& key, std::string_view extension
     return FDirectory + key + std::string(extension);
 }
 
-// A run that was killed between writing a file's copy and entering it, or between removing an entry and its files.
+// What a run left that no entry names: a copy or requests written before their entry, or left after it; a journal
+// write that a kill cut off before its rename.
 void DeliveryJournal::RemoveLeftovers() const
 {
     std::error_code error;
@@ -321,7 +515,8 @@ void DeliveryJournal::RemoveLeftovers() const
         const std::string extension = ExtractFileExt(name);
         const std::string key = name.substr(0, name.size() - extension.size());
         const bool isPayload = extension == PARTS.CopyExtension || extension == PARTS.RequestsExtension;
-        if (isPayload && std::ranges::none_of(FEntries, [&](const Delivery& entry) { return entry.Key == key; })) {
+        const bool isOwn = name == PARTS.Journal || name == PARTS.Lock || (isPayload && Find(key) != nullptr);
+        if (!isOwn && item.is_regular_file(error)) {
             RemoveFile(FDirectory + name);
         }
     }

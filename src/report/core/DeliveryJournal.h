@@ -1,8 +1,10 @@
-// The module's deliveries that have not been finished, kept in the report directory so that no closed window, killed
-// process, failed request or second window can lose or double a report. A file is entered, with a copy of its bytes
-// and the requests that tell the back end of it, before its first put; it leaves only when the back end has its records
-// and its rows are marked. The journal is a small record-set text, replaced whole at every change; each file's copy and
-// requests lie beside it and are written once. docs/formats.md describes the folder.
+// The module's deliveries that have not been finished, kept in the installation's data beside its back end, so that no
+// closed window, killed process, failed write, failed request or second window can lose or double a report. The files
+// of a data type are entered together, each with a copy of its bytes and the requests that tell the back end of it,
+// before the first put; an entry leaves only when the server holds its bytes, the back end has its records and its
+// rows are marked. The journal is a small text that says what it is and is replaced whole at every change; each copy
+// and its requests lie beside it, written once, with their sizes and digests in the entry. docs/formats.md describes
+// the folder.
 //
 // Take the run lock before opening the journal, and keep it while the object lives. Any thread, one at a time.
 #pragma once
@@ -14,8 +16,23 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace qx {
+
+// Where a delivery's file stands on the server.
+enum class PutState {
+    Waiting, // never put
+    InDoubt, // a put has begun: the server may hold the file, whole or in part, or another file of its name
+    OnServer // the server holds the copy's bytes under the file's name
+};
+
+// What the back end has of a delivery's file records.
+enum class RecordState {
+    Unsent,
+    InDoubt, // they were sent, and may have been stored
+    Stored
+};
 
 struct Delivery {
     QXString Key; // the file's own record's UNQKEY; names its copy and its requests
@@ -25,16 +42,22 @@ struct Delivery {
     QXString DataDate; // "yyyy-mm-dd"
     QXString Name;     // on the server
     std::uintmax_t Size = 0;
+    QXString Digest; // of the copy, SHA-256 in lower-case hexadecimal
+    std::uintmax_t RequestsSize = 0;
+    QXString RequestsDigest;
     QXStringVector Report; // the UNQKEYs of all records of the files that were built with it for its date and type
 
-    bool PutTried = false;    // the server may hold the file, whole or in part
-    bool OnServer = false;    // whole on the server
-    bool Superseded = false;  // another report of its date and type has been made since, so it is not to be put
-    bool RecordsSent = false; // the back end may have taken its records
-    bool RecordsStored = false;
+    PutState Put = PutState::Waiting;
+    RecordState Records = RecordState::Unsent;
     bool RowsMarked = false;
 
-    bool IsFinished() const { return OnServer && RecordsStored && RowsMarked; }
+    bool IsFinished() const { return Put == PutState::OnServer && Records == RecordState::Stored && RowsMarked; }
+
+    // A package's name holds its package identifier, so no other build has it; a sheet's is its type, version and
+    // date, which every sheet of the day shares.
+    bool HasOwnName() const { return Format == ReportFormat::Package; }
+
+    bool Reports(std::string_view dataDate, DataType type) const { return DataDate == dataDate && Type == type; }
 };
 
 // The sections of a delivery's requests: RECORDS_SECTION holds its file records, and MARKS_SECTION the marks of its
@@ -42,17 +65,32 @@ struct Delivery {
 inline constexpr const char* RECORDS_SECTION = exchange::STORE_FILES.Request;
 inline constexpr char MARKS_SECTION[] = "MARKS";
 
+// A file to enter: what the builder made of it, and what the back end is to be told once it is on the server.
+struct Entering {
+    Delivery Entry; // its key, type, form, origin, date and report; the rest is taken from the file
+    const ReportFile& File;
+    QXIniPlus Requests;
+};
+
+enum class JournalState {
+    Ready,
+    Unreadable, // the folder or a file in it cannot be read or written
+    Damaged     // the journal is not one that this module wrote: nothing may be delivered, and nothing is removed
+};
+
 class DeliveryJournal {
 public:
-    // The directory is the report directory, with its separator at the end.
-    explicit DeliveryJournal(const QXString& reportDirectory);
+    // The directory is the installation's folder for the journal, with its separator at the end.
+    explicit DeliveryJournal(const QXString& directory);
+
+    const QXString& Directory() const { return FDirectory; }
 
     // Only one run of the installation may deliver at a time.
     FileLock TakeRunLock() const;
 
-    // Reads the journal, and removes what an earlier run left beside it without an entry. No journal is an empty one;
-    // false for one that cannot be read or holds an entry that makes no sense.
-    [[nodiscard]] bool Load();
+    // Reads the journal, and removes what an earlier run left beside it without an entry. A folder that does not
+    // exist yet is laid out with an empty journal.
+    [[nodiscard]] JournalState Load();
 
     const std::vector<Delivery>& Entries() const { return FEntries; }
     bool IsEmpty() const { return FEntries.empty(); }
@@ -60,33 +98,41 @@ public:
     // Nothing for a key that has left. Any change to the journal may move the entry.
     const Delivery* Find(std::string_view key) const;
 
-    // Stores a copy of the file, as it was built, and its requests, and then enters it. False leaves nothing behind.
-    [[nodiscard]] bool Enter(Delivery delivery, const ReportFile& file, QXIniPlus requests);
+    // Whether this object entered the delivery, rather than an earlier run.
+    bool IsEnteredHere(std::string_view key) const { return FEnteredHere.contains(key); }
 
-    // Writes the entry's new state. False when the journal could not be written: the old state stands.
-    [[nodiscard]] bool Update(const Delivery& delivery);
+    // Stores a copy of each file, as it was built, and its requests, each synced and read back, and then enters them
+    // all in one write of the journal. False leaves none of them behind.
+    [[nodiscard]] bool Enter(std::vector<Entering> files);
 
-    // Marks the entries of the date and type that are not whole on the server.
-    [[nodiscard]] bool Supersede(std::string_view dataDate, DataType type);
+    // Writes the entries' new states in one write. False when the journal could not be written: the old ones stand.
+    [[nodiscard]] bool Update(const std::vector<Delivery>& deliveries);
 
-    // Removes the entry, and then its copy and its requests.
-    [[nodiscard]] bool Remove(const QXString& key);
+    // Removes the entries in one write, and then their copies and requests.
+    [[nodiscard]] bool Remove(const std::vector<QXString>& keys);
 
     // The copy that is put on the server.
     QXString CopyPath(const Delivery& delivery) const;
 
-    // Read again from the disk unless this object entered them; they are not kept in memory afterwards. Nothing when
-    // they cannot be read.
+    // Whether the copy still has the size and digest that it was entered with.
+    bool IsCopyWhole(const Delivery& delivery) const;
+
+    // Read again from the disk unless this object entered them, and checked against the entry's size and digest;
+    // they are not kept in memory afterwards. Nothing when they cannot be read whole.
     std::optional<QXIniPlus> TakeRequests(const Delivery& delivery);
 
 private:
     bool Save(std::vector<Delivery> entries);
+    bool WriteCopy(Delivery& delivery, const ReportFile& file) const;
+    bool WriteRequests(Delivery& delivery, const QXIniPlus& requests) const;
     QXString PathOf(const QXString& key, std::string_view extension) const;
+    JournalState LayOut();
     void RemoveLeftovers() const;
 
     QXString FDirectory;
     std::vector<Delivery> FEntries;
     std::map<QXString, QXIniPlus, std::less<>> FRequests;
+    std::set<QXString, std::less<>> FEnteredHere;
 };
 
 } // namespace qx

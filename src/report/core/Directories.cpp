@@ -34,4 +34,9 @@ QXString InstallDataDirectory()
     return path;
 }
 
+QXString DeliveryJournalDirectory()
+{
+    return InstallDataDirectory() + "Quorant\\Deliveries\\";
+}
+
 } // namespace qx

@@ -11,6 +11,10 @@ bool ReportDirectory(QXString& path);
 // "BankData" in the host's installation. Throws TException when the registry does not know the host.
 QXString InstallDataDirectory();
 
+// The folder of the delivery journal, in the installation's data, so that it stays with the back end that it tells of
+// the files, whatever report directory is set. Throws as InstallDataDirectory does.
+QXString DeliveryJournalDirectory();
+
 // What InstallDataDirectory gave at start-up; the daily logs lie under it.
 inline QXString ModuleDataPath;
 

@@ -4,8 +4,11 @@
 #include "host/UUIDGenerate.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
+#include "platform/ui/desktop/MessageBox.h"
 #include "report/core/DailyLog.h"
 #include "report/core/Deliverer.h"
+#include "report/core/DeliveryTexts.h"
+#include "report/core/Directories.h"
 #include "report/core/ExcludedRows.h"
 #include "report/core/ReportConfig.h"
 #include "report/core/ReportKeys.h"
@@ -48,16 +51,10 @@ public:
     {
         switch (failure) {
         case DeliveryFailure::Journal:
-            ShowErrorMessage(GetMappedText("报表目录中的上报记录无法读写"_gbk));
+            OnJournalFailure(JournalState::Unreadable, detail);
             break;
-        case DeliveryFailure::NotAsked:
-            break; // the request has shown why
         case DeliveryFailure::NotStored:
             ShowErrorMessage(GetMappedText("文件上传失败！"_gbk));
-            break;
-        case DeliveryFailure::RemnantStays:
-            ShowErrorMessage(GetMappedText("文件:"_gbk) + delivery->Name +
-                             GetMappedText("在FTP服务器上不完整，且无法删除或覆盖"_gbk));
             break;
         case DeliveryFailure::RecordsNotStored:
             ShowErrorMessage(GetMappedText("上报文件发送后台失败！"_gbk));
@@ -69,7 +66,21 @@ public:
                 ShowErrorMessage(detail);
             }
             break;
+        case DeliveryFailure::NotAsked:
+        case DeliveryFailure::CopyLost:
+        case DeliveryFailure::Lost:
+        case DeliveryFailure::NotConfirmed:
+        case DeliveryFailure::RemnantStays:
+        case DeliveryFailure::RequestsLost:
+            ShowErrorMessage(GetMappedText("文件:"_gbk) + delivery->Name + GetMappedText(FileFailureText(failure)));
+            break;
         }
+    }
+
+    void OnJournalFailure(JournalState state, const QXString& folder) override
+    {
+        const FolderText text = JournalFailureText(state);
+        ShowErrorMessage(GetMappedText(text.Before) + folder + GetMappedText(text.After));
     }
 };
 
@@ -84,7 +95,7 @@ std::optional<FileLock> WaitForRunLock(const DeliveryJournal& journal, const std
             if (lock.IsTaken()) {
                 return lock;
             }
-            BoxedDeliveries().OnFailure(DeliveryFailure::Journal, nullptr, {});
+            BoxedDeliveries().OnJournalFailure(JournalState::Unreadable, journal.Directory());
             return std::nullopt;
         }
         if (!std::exchange(hasSaid, true)) {
@@ -156,28 +167,37 @@ bool ManualUpload::LoadConfig()
 
 void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>& waiting)
 {
-    DeliveryJournal journal(ExtractFilePath(FFile.Path));
     BoxedDeliveries told;
+    QXString folder;
+    try {
+        folder = DeliveryJournalDirectory();
+    } catch (const TException&) {
+        told.OnJournalFailure(JournalState::Unreadable, {});
+        return;
+    }
+    DeliveryJournal journal(folder);
     const std::optional<FileLock> lock = WaitForRunLock(journal, stop, waiting);
     if (!lock) {
         return;
     }
-    const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
-    if (!journal.Load() || !journal.Supersede(dataDate, FType)) {
-        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+    if (const JournalState state = journal.Load(); state != JournalState::Ready) {
+        told.OnJournalFailure(state, journal.Directory());
         return;
     }
-    Deliverer deliverer(journal, told, stop);
-    if (!journal.IsEmpty() && !deliverer.CompareWithBackEnd()) {
+    const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
+    Deliverer deliverer(journal, told, FConfig, stop);
+    deliverer.CompareWithBackEnd();
+    // Whether the server holds a file of the day and type that waits must be known before another is made.
+    if (!deliverer.SettleDoubts(dataDate, FType)) {
         return;
     }
     const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;
     // A file of this day, type and form that is on the server already is this upload's report: another would double it.
     const bool isOnServer = std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
-        return entry.OnServer && entry.DataDate == dataDate && entry.Type == FType && entry.Format == format;
+        return entry.Put == PutState::OnServer && entry.Reports(dataDate, FType) && entry.Format == format;
     });
     if (isOnServer) {
-        if (deliverer.FinishAll(FConfig, SettleOrder::RecordsFirst)) {
+        if (deliverer.FinishAll(SettleOrder::RecordsFirst)) {
             ShowInfoMessage("该日的上报文件已在FTP服务器上，其上报已补全，本次未再上传"_gbk);
         }
         return;
@@ -186,20 +206,40 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     for (const QXProperty& record : FFile.Records) {
         report.push_back(record.GetValue(file_key::ID));
     }
-    Delivery delivery{.Key = report.back(),
-                      .Type = FType,
-                      .Format = format,
-                      .Origin = ReportOrigin::Manual,
-                      .DataDate = dataDate,
-                      .Report = std::move(report)};
+    const QXString key = report.back();
     QXIniPlus requests;
     requests.SetSection(MARKS_SECTION, ReportedMarks(FType, FUploadRows));
     requests.SetSection(RECORDS_SECTION, std::move(FFile.Records));
-    if (!journal.Enter(std::move(delivery), FFile, std::move(requests))) {
-        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+    std::vector<Entering> entering;
+    entering.push_back({.Entry = {.Key = key,
+                                  .Type = FType,
+                                  .Format = format,
+                                  .Origin = ReportOrigin::Manual,
+                                  .DataDate = dataDate,
+                                  .Report = std::move(report)},
+                        .File = FFile,
+                        .Requests = std::move(requests)});
+    if (!journal.Enter(std::move(entering))) {
+        told.OnFailure(DeliveryFailure::Journal, nullptr, journal.Directory());
         return;
     }
-    deliverer.FinishAll(FConfig, SettleOrder::RecordsFirst);
+    deliverer.FinishAll(SettleOrder::RecordsFirst);
+    TellOthersDelivered(deliverer, key);
+}
+
+// The user must know of the waiting files that went with this one, or the next upload of their day would double them.
+void ManualUpload::TellOthersDelivered(const Deliverer& deliverer, std::string_view ownKey)
+{
+    QXStringVector names;
+    for (const Delivery& delivered : deliverer.Delivered()) {
+        if (delivered.Key != ownKey) {
+            names.push_back(delivered.Name);
+        }
+    }
+    if (!names.empty()) {
+        const QXString text = GetMappedText("本次上报同时补报了以下等待中的文件："_gbk) + names.Join(GetMappedText("、"_gbk));
+        ShowMessageBox(text, {}, MB_ICONINFORMATION);
+    }
 }
 
 } // namespace qx

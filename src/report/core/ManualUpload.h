@@ -10,6 +10,8 @@
 
 namespace qx {
 
+class Deliverer;
+
 class ManualUpload {
 public:
     explicit ManualUpload(DataType type) : FType(type) {}
@@ -26,13 +28,16 @@ public:
     [[nodiscard]] bool BuildFile(ReportFormat format);
 
     // Puts the file on the server and, only if it got there, stores its records and marks its rows. The file goes
-    // through the delivery journal of the report directory, as the automatic run's do: first this finishes what
-    // earlier runs left there, except files of the same day and type, which this one replaces. While another run
-    // delivers, it tells the waiting function once and waits. A stop ends it at its next step, a transfer at once.
+    // through the installation's delivery journal, as the automatic run's do, and with it what earlier runs left
+    // there, except files of the same day and type, which this one replaces once it is recorded; a box names those
+    // that it has sent too. First it asks the server of any such file whose put is in doubt, and sends none while one
+    // stays so. While another run delivers, it tells the waiting function once and waits. A stop ends it at its next
+    // step, a transfer at once.
     void Send(const std::stop_token& stop, const std::function<void()>& waiting);
 
 private:
     bool LoadConfig();
+    static void TellOthersDelivered(const Deliverer& deliverer, std::string_view ownKey);
 
     const DataType FType;
     QXString FDataDate;

@@ -21,12 +21,6 @@ constexpr char SHEET_EXTENSION[] = ".xlsx";
 constexpr char OPERATION_NEW[] = "01";
 constexpr char OPERATION_CHANGE[] = "02";
 
-// Parts of a file's name come from the back end, and must not lead to another folder here or on the server.
-bool IsPlainFileName(std::string_view name)
-{
-    return std::ranges::none_of(AnsiToUtf8(name), [](char c) { return c == '/' || c == '\\' || IsAsciiControl(c); });
-}
-
 // None of the three can be the second byte of a Chinese character.
 constexpr std::string_view EntityOf(char c)
 {
@@ -85,6 +79,13 @@ QXString TypeVersionAndDate(const ReportSubject& subject)
 }
 
 } // namespace
+
+bool IsPlainFileName(std::string_view name)
+{
+    const std::string utf8 = AnsiToUtf8(name);
+    return !utf8.empty() && utf8 != "." && utf8 != ".." &&
+           std::ranges::none_of(utf8, [](char c) { return c == '/' || c == '\\' || IsAsciiControl(c); });
+}
 
 ReportBuilder::ReportBuilder(ReportSubject subject, QXStringVector& recordIds)
     : FSubject(std::move(subject)), FRecordIds(recordIds),

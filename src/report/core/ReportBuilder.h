@@ -39,6 +39,9 @@ enum class BuildFailure {
 
 using BuildResult = std::variant<ReportFile, BuildFailure>;
 
+// Parts of a file's name come from the back end, and must not lead to another folder here or on the server.
+bool IsPlainFileName(std::string_view name);
+
 class ReportBuilder {
 public:
     // Reads the clock for the names and identifiers. The list holds the identifiers of the caller's last package, one

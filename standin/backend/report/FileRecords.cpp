@@ -20,8 +20,9 @@ void StoreFileRecord(Database& data, const QXProperty& record)
     const bool automatic = record.ValueView("AUTOUP") == "Y";
     const std::string user = automatic ? "系统自动"_gbk : "财务经办"_gbk;
 
-    // The package text goes in by pieces, since it is a whole report.
-    data.InsertLongText("REPLACE INTO file_records VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, zeroblob(?))",
+    // The package text goes in by pieces, since it is a whole report. A record is stored once: a second store of its
+    // key fails the request, as a back end with a unique key does.
+    data.InsertLongText("INSERT INTO file_records VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, zeroblob(?))",
                         {RequiredText(record, "UNQKEY"), RequiredCode(record, DATA_TYPE), RequiredDataDate(record),
                          RequiredCode(record, FILE_TYPE), RequiredCode(record, UPLOAD_FLAG), record.ValueView("COMCOD"),
                          record.ValueView("DTACOP"), record.ValueView("FILNAM"), record.ValueView("UPLTIM"),

@@ -11,6 +11,7 @@ namespace qx {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -222,9 +223,11 @@ TEST(AutoUpload, RecordsThatWereNotStoredComeFirstInTheNextRun)
 {
     Runs runs;
     runs.Bank().Fail({.Function = "JRFILEUP", .Times = 2});
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 待下次上报："));
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 待下次上报："));
-    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILQRY", "JRFILEUP"));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 已上传、待下次登记："));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|上报文件发送至后台存储失败 已上传、待下次登记："));
+    // The day's own work goes on beside the waiting files, and builds nothing that they report already.
+    EXPECT_THAT(runs.TakeRequests(),
+                ElementsAre("JRFILQRY", "JRFILEUP", "JRACCGET", "JRPAYQRY", "JRTOTQRY", "JRFEXIST"));
 
     EXPECT_EQ(runs.Run(), "已上报|");
     EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRFILQRY", "JRFILEUP", "JRACCGET"));
@@ -272,7 +275,8 @@ TEST(AutoUpload, AFailedQueryEndsTheRun)
     }
 
     runs.Bank().Fail({"JRFEXIST"});
-    EXPECT_EQ(runs.Run(), "未上报|已生成文件，不自动补报");
+    EXPECT_EQ(runs.Run(), "未上报|查询后台已生成的上报文件失败，本次未生成文件");
+    EXPECT_THAT(runs.Log, Contains("ERR 查询后台已生成的上报文件失败，本次未生成文件"));
     EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
 
     for (const char* date : {"", "20240506", "../../0506"}) {
@@ -361,6 +365,87 @@ TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
                 ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0001_"), StartsWith("A001_0003_")));
     EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
     EXPECT_EQ(runs.Marks(), "yes yes");
+}
+
+// The run's copy of the new sheet, with one byte changed: an older sheet of the same name and size.
+std::string OlderSheetOfTheSameSize()
+{
+    std::string bytes = ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx").value();
+    bytes[bytes.size() / 2] ^= 1;
+    return bytes;
+}
+
+TEST(AutoUpload, AnOlderSheetOfTheSameNameAndSizeIsNotTakenForTheNewOne)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    runs.Run();
+    ASSERT_TRUE(WriteFile(runs.Ftp.Path("0001_1000_20240506.xlsx"), OlderSheetOfTheSameSize()));
+    runs.Ftp.Restart({.KeepsFiles = true});
+    EXPECT_EQ(runs.Run(), "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整或另有同名文件，且无法删除或覆盖；"
+                          "请在FTP服务器上删除该文件 待下次上报：0001_1000_20240506.xlsx");
+    EXPECT_THAT(runs.Data.Files(), SizeIs(3));
+
+    // Once the operator has removed it there, the next run delivers the sheet that was built.
+    ASSERT_TRUE(RemoveFile(runs.Ftp.Path("0001_1000_20240506.xlsx")));
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_EQ(ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx")),
+              ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx"));
+}
+
+TEST(AutoUpload, AFileThatTheServerConfirmsButDoesNotKeepIsPutAgain)
+{
+    Runs runs;
+    runs.Ftp.Restart({.LostFiles = "0001_*.xlsx"});
+    EXPECT_EQ(runs.Run(), "未上报|文件:0001_1000_20240506.xlsx上传后不在FTP服务器上，等待下次上报 "
+                          "待下次上报：0001_1000_20240506.xlsx");
+    runs.Ftp.Restart();
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+}
+
+TEST(AutoUpload, AServerThatStoresBesideAnOlderFileOfTheNameIsNotTakenAtItsWord)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    runs.Run();
+    ASSERT_TRUE(WriteFile(runs.Ftp.Path("0001_1000_20240506.xlsx"), OlderSheetOfTheSameSize()));
+    runs.Ftp.Restart({.RefusedCommands = {"DELE"}, .RenamesOnCollision = true});
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整或另有同名文件"));
+    EXPECT_THAT(runs.Data.Files(), SizeIs(3));
+    EXPECT_THAT(runs.Ftp.Files(), Contains("0001_1000_20240506.xlsx.1"));
+}
+
+TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Stop();
+    runs.Run();
+    const std::string folder = GetSysProperty(property::ROOT_DIRECTORY) + "BankData\\Quorant\\Deliveries\\";
+    for (const auto& item : std::filesystem::directory_iterator(NativePath(folder))) {
+        if (item.path().extension() == ".file" && ReadFile(AnsiPath(item.path()))->find("<SJLX>0001<") != std::string::npos) {
+            ASSERT_TRUE(WriteFile(AnsiPath(item.path()), "lost"));
+        }
+    }
+    runs.Advance(std::chrono::hours(24));
+    runs.Ftp.Restart();
+
+    EXPECT_THAT(runs.Run(), MatchesRegex("已上报\\|文件:A001_0001_1000_20240506.*\\.xml在上报记录中的副本已丢失或损坏，"
+                                         "无法上传；请手动上报该日该类数据 待下次上报：A001_0001_1000_20240506.*"));
+    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"), ElementsAre("2024-05-06", "2024-05-07", "2024-05-07"));
+    EXPECT_THAT(Column(runs.Data.Payments("2024-05-07"), "UPLFLG"), Each("02"));
+
+    // The user reports that day's payments by hand, and the file that could not go leaves.
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments("2024-05-06")) && byHand.BuildFile(ReportFormat::Package));
+    byHand.Send({}, [] {});
+    EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
+    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"), ElementsAre("2024-05-06", "2024-05-07", "2024-05-07", "2024-05-06"));
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.Log, IsEmpty());
 }
 
 TEST(AutoUpload, DoesNothingWithoutAConfiguration)

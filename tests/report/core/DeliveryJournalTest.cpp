@@ -1,7 +1,9 @@
 #include "report/core/DeliveryJournal.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Digest.h"
 #include "platform/system/Files.h"
+#include "standin/host/StepFaults.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -12,50 +14,85 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr char PACKAGE_NAME[] = "A001_0001_v1_20240506101010_p1.xml";
+constexpr char SHEET_NAME[] = "0001_v1_20240506.xlsx";
+
 class DeliveryJournalTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(WriteFile(Dir.Path("built.xml"), "<Package/>")); }
-
-    // A payment package of a name that a record text could not carry as it is.
-    bool EnterPackage(DeliveryJournal& journal, const QXString& key)
+    void SetUp() override
     {
-        QXIniPlus requests;
-        requests.SetSection(RECORDS_SECTION, {{{"UNQKEY", key}, {"FILCOT", "a ;b\r\n<c>"}}});
-        const Delivery delivery{.Key = key, .DataDate = "2024-05-06", .Report = {key, "other_02"}};
-        return journal.Enter(delivery, {.Path = Dir.Path("built.xml"), .Name = "公司 ;%_1.xml"_gbk}, requests);
+        ASSERT_TRUE(WriteFile(Dir.Path("built.xml"), "<Package/>"));
+        ASSERT_EQ(Journal.Load(), JournalState::Ready);
     }
 
+    // A payment package and its sheet, entered together, as the automatic run does.
+    bool EnterReport(DeliveryJournal& journal, const QXString& packageKey = "p1_01",
+                     const QXString& sheetKey = "p1_02")
+    {
+        QXIniPlus packageRequests;
+        packageRequests.SetSection(RECORDS_SECTION, {{{"UNQKEY", packageKey}, {"FILCOT", "a ;b\r\n<c>"}}});
+        QXIniPlus sheetRequests;
+        sheetRequests.SetSection(RECORDS_SECTION, {{{"UNQKEY", sheetKey}}});
+        const QXStringVector report{packageKey, sheetKey};
+        std::vector<Entering> files;
+        files.push_back({.Entry = {.Key = packageKey, .DataDate = "2024-05-06", .Report = report},
+                         .File = Package,
+                         .Requests = std::move(packageRequests)});
+        files.push_back({.Entry = {.Key = sheetKey, .Format = ReportFormat::Sheet, .DataDate = "2024-05-06",
+                                   .Report = report},
+                         .File = Sheet,
+                         .Requests = std::move(sheetRequests)});
+        return journal.Enter(std::move(files));
+    }
+
+    std::vector<std::string> FolderFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& item : std::filesystem::directory_iterator(Dir.Native() / "Deliveries")) {
+            names.push_back(item.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    std::string JournalPath() const { return Dir.Path("Deliveries\\journal.txt"); }
+
     TempDir Dir;
-    DeliveryJournal Journal{Dir.Path()};
+    DeliveryJournal Journal{Dir.Path("Deliveries\\")};
+    ReportFile Package{.Path = Dir.Path("built.xml"), .Name = PACKAGE_NAME};
+    ReportFile Sheet{.Path = Dir.Path("built.xlsx"), .Name = SHEET_NAME, .Workbook = std::string("PK\3\4sheet")};
 };
 
 TEST_F(DeliveryJournalTest, KeepsEntriesWithTheirCopiesAndRequestsAcrossOpenings)
 {
-    ASSERT_TRUE(Journal.TakeRunLock().IsTaken());
-    ASSERT_TRUE(Journal.Load());
-    ASSERT_TRUE(EnterPackage(Journal, "p1_01"));
+    ASSERT_TRUE(EnterReport(Journal));
     Delivery entry = *Journal.Find("p1_01");
-    entry.PutTried = true;
-    ASSERT_TRUE(Journal.Update(entry));
+    entry.Put = PutState::InDoubt;
+    entry.Records = RecordState::InDoubt;
+    ASSERT_TRUE(Journal.Update({entry}));
 
-    DeliveryJournal reopened(Dir.Path());
-    ASSERT_TRUE(reopened.Load());
-    ASSERT_EQ(reopened.Entries().size(), 1);
+    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(reopened.Load(), JournalState::Ready);
+    ASSERT_EQ(reopened.Entries().size(), 2);
     const Delivery read = reopened.Entries().front();
-    EXPECT_EQ(read.Name, "公司 ;%_1.xml"_gbk);
+    EXPECT_EQ(read.Name, PACKAGE_NAME);
     EXPECT_EQ(read.Size, 10);
-    EXPECT_TRUE(read.PutTried);
-    EXPECT_FALSE(read.OnServer);
-    EXPECT_THAT(read.Report, ElementsAre("p1_01", "other_02"));
-    EXPECT_EQ(ReadFile(reopened.CopyPath(read)), "<Package/>");
+    EXPECT_EQ(read.Digest, DigestOf("<Package/>"));
+    EXPECT_EQ(read.Put, PutState::InDoubt);
+    EXPECT_EQ(read.Records, RecordState::InDoubt);
+    EXPECT_FALSE(read.RowsMarked);
+    EXPECT_FALSE(reopened.IsEnteredHere(read.Key));
+    EXPECT_THAT(read.Report, ElementsAre("p1_01", "p1_02"));
+    EXPECT_TRUE(reopened.IsCopyWhole(read));
+    EXPECT_EQ(ReadFile(reopened.CopyPath(reopened.Entries().back())), "PK\3\4sheet");
     const std::optional<QXIniPlus> requests = reopened.TakeRequests(read);
     ASSERT_TRUE(requests.has_value());
     EXPECT_EQ(requests->GetValue(RECORDS_SECTION, "FILCOT"), "a ;b\r\n<c>");
 
-    ASSERT_TRUE(reopened.Remove("p1_01"));
-    EXPECT_FALSE(FileExists(reopened.CopyPath(read)));
-    DeliveryJournal emptied(Dir.Path());
-    ASSERT_TRUE(emptied.Load());
+    ASSERT_TRUE(reopened.Remove({"p1_01", "p1_02"}));
+    EXPECT_THAT(FolderFiles(), ElementsAre("journal.txt"));
+    DeliveryJournal emptied(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(emptied.Load(), JournalState::Ready);
     EXPECT_TRUE(emptied.IsEmpty());
 }
 
@@ -64,40 +101,133 @@ TEST_F(DeliveryJournalTest, OneRunAtATimeHoldsTheLock)
     {
         const FileLock first = Journal.TakeRunLock();
         ASSERT_TRUE(first.IsTaken());
-        EXPECT_EQ(DeliveryJournal(Dir.Path()).TakeRunLock().State(), LockState::HeldByAnother);
+        EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).TakeRunLock().State(), LockState::HeldByAnother);
     }
     EXPECT_TRUE(Journal.TakeRunLock().IsTaken());
     EXPECT_EQ(DeliveryJournal("/dev/null/").TakeRunLock().State(), LockState::Unavailable);
 }
 
-TEST_F(DeliveryJournalTest, RefusesAJournalThatMakesNoSenseAndClearsWhatAKilledRunLeft)
+TEST_F(DeliveryJournalTest, ClearsWhatAKilledRunLeftBesideAWholeJournal)
 {
-    ASSERT_TRUE(Journal.Load());
-    ASSERT_TRUE(EnterPackage(Journal, "p1_01"));
+    ASSERT_TRUE(EnterReport(Journal));
     ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\stray_01.file"), "x"));
-    DeliveryJournal reopened(Dir.Path());
-    ASSERT_TRUE(reopened.Load());
-    EXPECT_FALSE(FileExists(Dir.Path("Deliveries\\stray_01.file")));
-    EXPECT_TRUE(FileExists(reopened.CopyPath(reopened.Entries().front())));
-
-    for (const char* broken : {"[Deliveries]\nKEY=../x ;DTATYP=0001 ;FILTYP=01 ;ORIGIN=A ;FILNAM=a ;FILSIZ=1",
-                               "[Deliveries]\nKEY=k ;DTATYP=0002 ;FILTYP=01 ;ORIGIN=A ;FILNAM=a ;FILSIZ=1",
-                               "[Deliveries]\nKEY=k ;DTATYP=0001 ;FILTYP=01 ;ORIGIN=A ;FILNAM=%G1 ;FILSIZ=1"}) {
-        ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\journal.txt"), broken));
-        EXPECT_FALSE(DeliveryJournal(Dir.Path()).Load()) << broken;
-    }
+    ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\journal.txt.tmp-0123456789abcdef"), "cut"));
+    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(reopened.Load(), JournalState::Ready);
+    EXPECT_THAT(FolderFiles(), ElementsAre("journal.txt", "p1_01.file", "p1_01.requests", "p1_02.file",
+                                           "p1_02.requests"));
 }
 
-TEST_F(DeliveryJournalTest, AFileThatCannotBeCopiedIsNotEntered)
+// Whatever is wrong with the journal, nothing is delivered and nothing in its folder is removed.
+TEST_F(DeliveryJournalTest, RefusesAJournalThatItDidNotWriteAndRemovesNothing)
 {
-    ASSERT_TRUE(Journal.Load());
-    const Delivery delivery{.Key = "p2_01"};
-    EXPECT_FALSE(Journal.Enter(delivery, {.Path = Dir.Path("missing.xml"), .Name = "a.xml"}, {}));
+    ASSERT_TRUE(EnterReport(Journal));
+    const std::string whole = *ReadFile(JournalPath());
+    const std::size_t secondLine = whole.find('\n') + 1;
+    const std::string firstEntry = whole.substr(secondLine, whole.find('\n', secondLine) + 1 - secondLine);
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    // A change that keeps the digest right, as a careless repair would.
+    const auto resealed = [&](const std::string& body, std::size_t entries) {
+        return body + "END " + std::to_string(entries) + ' ' + DigestOf(body) + '\n';
+    };
+    const std::string bodyOf = whole.substr(0, whole.rfind("END "));
+    const struct {
+        const char* Name;
+        std::string Text;
+    } broken[] = {
+        {"empty", ""},
+        {"foreign", "[Deliveries]\nKEY=p1_01\n"},
+        {"byte-order mark", "\xEF\xBB\xBF" + whole},
+        {"cut at a line end", whole.substr(0, whole.rfind("END "))},
+        {"cut in a line", whole.substr(0, whole.size() - 5)},
+        {"a changed byte", replaced("size=10", "size=11")},
+        {"a wrong count", resealed(bodyOf, 3)},
+        {"one key twice", resealed(bodyOf + firstEntry, 3)},
+        {"a name that leaves the folder", resealed(replaced(PACKAGE_NAME, "..%5CA001_20240506.xml"), 2)},
+        {"a name without the date", resealed(replaced(PACKAGE_NAME, "A001.xml"), 2)},
+        {"a name of another form", resealed(replaced(PACKAGE_NAME, "A001_20240506.xlsx"), 2)},
+        {"no date", resealed(replaced("date=2024-05-06", "date="), 2)},
+        {"a day that does not exist", resealed(replaced("date=2024-05-06", "date=2024-02-30"), 2)},
+    };
+    const std::vector<std::string> files = FolderFiles();
+    for (const auto& [name, text] : broken) {
+        ASSERT_TRUE(WriteFile(JournalPath(), text)) << name;
+        EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), JournalState::Damaged) << name;
+        EXPECT_EQ(FolderFiles(), files) << name;
+    }
+
+    ASSERT_TRUE(RemoveFile(JournalPath()));
+    EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), JournalState::Damaged) << "lost beside its copies";
+    ASSERT_TRUE(ForceDirectories(JournalPath()));
+    EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), JournalState::Damaged) << "a folder in its place";
+}
+
+TEST_F(DeliveryJournalTest, AFileThatCannotBeEnteredLeavesNothingOfItsReport)
+{
+    Sheet.Workbook.reset();
+    Sheet.Path = Dir.Path("missing.xlsx");
+    EXPECT_FALSE(EnterReport(Journal));
+    EXPECT_FALSE(EnterReport(Journal, "../p", "p1_02"));
     EXPECT_TRUE(Journal.IsEmpty());
-    EXPECT_FALSE(Journal.Enter({.Key = "../p"}, {.Path = Dir.Path("built.xml"), .Name = "a.xml"}, {}));
-    ASSERT_TRUE(EnterPackage(Journal, "p3_01"));
-    EXPECT_FALSE(EnterPackage(Journal, "p3_01")) << "a key is entered once";
-    EXPECT_THAT(DeliveryJournal(Dir.Path()).Entries(), IsEmpty());
+    EXPECT_THAT(FolderFiles(), ElementsAre("journal.txt"));
+
+    Sheet.Workbook = "PK";
+    ASSERT_TRUE(EnterReport(Journal));
+    EXPECT_FALSE(EnterReport(Journal, "p1_01", "p2_02")) << "a key is entered once";
+    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(reopened.Load(), JournalState::Ready);
+    EXPECT_EQ(reopened.Entries().size(), 2);
+}
+
+TEST_F(DeliveryJournalTest, ACopyOrRequestsChangedOnTheDiskAreNotTakenForTheFile)
+{
+    ASSERT_TRUE(EnterReport(Journal));
+    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(reopened.Load(), JournalState::Ready);
+    const Delivery package = reopened.Entries().front();
+    ASSERT_TRUE(WriteFile(reopened.CopyPath(package), "<Packagf/>"));
+    EXPECT_FALSE(reopened.IsCopyWhole(package));
+    ASSERT_TRUE(RemoveFile(reopened.CopyPath(package)));
+    EXPECT_FALSE(reopened.IsCopyWhole(package));
+    ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\p1_01.requests"), "<?xml version=\"1.0\"?><R/>"));
+    EXPECT_EQ(reopened.TakeRequests(package), std::nullopt);
+}
+
+// A fault at any step of an entering leaves both files entered with whole copies, or neither and nothing of them.
+TEST_F(DeliveryJournalTest, AFaultAtAnyStepOfEnteringEntersAllOrNothing)
+{
+    int steps = 0;
+    {
+        DeliveryJournal counted(Dir.Path("Counted\\"));
+        ASSERT_EQ(counted.Load(), JournalState::Ready);
+        const standin::StepFaults counting;
+        ASSERT_TRUE(EnterReport(counted));
+        steps = counting.Count();
+    }
+    ASSERT_GT(steps, 10);
+    for (int step = 1; step <= steps; ++step) {
+        DeliveryJournal journal(Dir.Path("Walk" + std::to_string(step) + "\\"));
+        ASSERT_EQ(journal.Load(), JournalState::Ready);
+        {
+            const standin::StepFaults failing({standin::StepAction::Fail, step});
+            EXPECT_FALSE(EnterReport(journal)) << step;
+        }
+        DeliveryJournal reopened(journal.Directory());
+        ASSERT_EQ(reopened.Load(), JournalState::Ready) << step;
+        if (reopened.IsEmpty()) {
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(NativePath(journal.Directory())), {}), 1)
+                << step << ": only the journal";
+        } else {
+            ASSERT_EQ(reopened.Entries().size(), 2) << step;
+            EXPECT_TRUE(reopened.IsCopyWhole(reopened.Entries().front())) << step;
+            EXPECT_TRUE(reopened.IsCopyWhole(reopened.Entries().back())) << step;
+            EXPECT_TRUE(reopened.TakeRequests(reopened.Entries().back())) << step;
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "standin/Layout.h"
 #include "common/Translation.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
@@ -264,8 +265,9 @@ TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
 {
     ManualWindows rig;
     TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
-    ASSERT_TRUE(ForceDirectories(rig.Home.Path("Reports\\Deliveries")));
-    std::optional<FileLock> otherRun = FileLock::TryTake(rig.Home.Path("Reports\\Deliveries\\run.lock"));
+    ASSERT_TRUE(ForceDirectories(rig.Home.Path(standin::layout::DELIVERIES)));
+    std::optional<FileLock> otherRun =
+        FileLock::TryTake(rig.Home.Path(standin::layout::DELIVERIES) + "run.lock");
     ASSERT_TRUE(otherRun->IsTaken());
     user::Click(form, "btUploadXML");
     WaitUntil([&] { return TextOf(form, "StatusBar").find("另一上报正在进行") != std::string::npos; });

@@ -62,77 +62,107 @@ void AutoUpload::LoadConfig()
     }
 }
 
-std::optional<QXString> AutoUpload::FindReportDirectory()
+std::optional<AutoUpload::Folders> AutoUpload::FindFolders()
 {
-    QXString directory;
-    return ReportDirectory(directory) ? std::optional(directory) : std::nullopt;
+    Folders folders;
+    if (!ReportDirectory(folders.Report)) {
+        return std::nullopt;
+    }
+    try {
+        folders.Journal = DeliveryJournalDirectory();
+    } catch (const TException&) {
+        // The run says that it cannot read its journal.
+    }
+    return folders;
 }
 
-void AutoUpload::RunUpload(bool isManualRun, const std::optional<QXString>& reportDirectory, std::stop_token stop)
+void AutoUpload::RunUpload(bool isManualRun, const std::optional<Folders>& folders, std::stop_token stop)
 {
     if (!FConfig) {
         return;
     }
     FRowDate.clear();
     RunLog log(FListener);
-    if (!reportDirectory) {
+    if (!folders) {
         log.Failure("获取系统暂存路径失败"_gbk);
         AddTaskRow(false, log);
         return;
     }
-    DeliveryJournal journal(*reportDirectory);
+    DeliveryJournal journal(folders->Journal);
     LoggedDeliveries told(log);
-    const FileLock lock = journal.TakeRunLock();
-    if (lock.State() == LockState::HeldByAnother) {
-        log.Message("另一上报正在进行，稍后再试"_gbk);
-        return;
-    }
-    if (!lock.IsTaken() || !journal.Load()) {
-        told.OnFailure(DeliveryFailure::Journal, nullptr, {});
+    if (folders->Journal.empty()) {
+        told.OnJournalFailure(JournalState::Unreadable, journal.Directory());
         AddTaskRow(false, log);
         return;
     }
-    Deliverer deliverer(journal, told, stop);
+    const FileLock lock = journal.TakeRunLock();
+    if (lock.State() == LockState::HeldByAnother) {
+        // Not delivered by this run, which a caller must not take for a report.
+        log.Error("另一上报正在进行，稍后再试"_gbk);
+        return;
+    }
+    const JournalState state = lock.IsTaken() ? journal.Load() : JournalState::Unreadable;
+    if (state != JournalState::Ready) {
+        told.OnJournalFailure(state, journal.Directory());
+        AddTaskRow(false, log);
+        return;
+    }
+    Deliverer deliverer(journal, told, *FConfig, stop);
     RunUnderLock({isManualRun, log, journal, deliverer}, stop);
 }
 
 void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
 {
     FRowDate = run.Journal.IsEmpty() ? QXString() : run.Journal.Entries().back().DataDate;
-    // What an earlier run left goes first: until it is done, the back end may take its day as unreported.
-    if (!run.Journal.IsEmpty() &&
-        !(run.Deliveries.CompareWithBackEnd() && run.Deliveries.FinishAll(*FConfig, SettleOrder::MarksFirst))) {
-        LoggedDeliveries(run.Log).TellWaiting(run.Journal);
-        AddTaskRow(false, run.Log);
-        return;
+    // What an earlier run left goes first, and what of it waits again stops none of the day's own files.
+    if (!run.Journal.IsEmpty()) {
+        run.Deliveries.CompareWithBackEnd();
+        run.Deliveries.FinishAll(SettleOrder::MarksFirst);
     }
     if (stop.stop_requested()) {
         return;
     }
-    FinishUpload(DoUpload(*FConfig, run), run.Deliveries.HasDelivered(), run.Log);
+    const Outcome outcome = DoUpload(*FConfig, run);
+    LoggedDeliveries(run.Log).TellWaiting(run.Journal);
+    FinishUpload(outcome, run.Deliveries.HasDelivered(), run.Log);
 }
 
 AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
 {
     // The box that sends the user to report by hand is not for a day whose last files this run has just delivered.
-    const std::optional<DayRows> rows = QueryReportData(run.IsManual && !run.Deliveries.HasDelivered(), run.Log);
+    std::optional<DayRows> rows = QueryReportData(run.IsManual && !run.Deliveries.HasDelivered(), run.Log);
     if (!rows) {
         return FDataDate == ALREADY_REPORTED ? Outcome::NothingDue : Outcome::Failed;
     }
-    const HeldFiles held = CheckFilesExist();
-    const bool allBuilt = BuildMissingFiles(config, *rows, held, run);
-
-    // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
-    const bool largeSettled = held.LargeExists || rows->LargePayments->empty();
-    const bool totalSettled = held.TotalExists || rows->DailyTotals->empty();
-    if ((held.LargeExists && totalSettled) || (held.TotalExists && largeSettled)) {
-        return allBuilt ? Outcome::NothingDue : Outcome::Failed;
-    }
-    if (!run.Deliveries.FinishAll(config, SettleOrder::MarksFirst)) {
-        LoggedDeliveries(run.Log).TellWaiting(run.Journal);
+    const std::optional<HeldFiles> recorded = CheckFilesExist();
+    if (!recorded) {
+        run.Log.Failure("查询后台已生成的上报文件失败，本次未生成文件"_gbk);
         return Outcome::Failed;
     }
-    return allBuilt ? Outcome::Delivered : Outcome::Failed;
+    // Files of the day that wait in the journal are its report as well as those that the back end holds.
+    const HeldFiles held{.LargeExists = recorded->LargeExists || IsDayWaiting(run.Journal, DataType::LargePayments),
+                         .TotalExists = recorded->TotalExists || IsDayWaiting(run.Journal, DataType::DailyTotals)};
+    const bool hasNoPayments = rows->LargePayments->empty();
+    const bool hasNoTotals = rows->DailyTotals->empty();
+    const bool allBuilt = BuildMissingFiles(config, std::move(*rows), held, run);
+
+    // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
+    const bool largeSettled = recorded->LargeExists || hasNoPayments;
+    const bool totalSettled = recorded->TotalExists || hasNoTotals;
+    const bool isNothingDue =
+        (recorded->LargeExists && totalSettled) || (recorded->TotalExists && largeSettled);
+    run.Deliveries.FinishAll(SettleOrder::MarksFirst);
+    if (!allBuilt || IsDayWaiting(run.Journal)) {
+        return Outcome::Failed;
+    }
+    return isNothingDue ? Outcome::NothingDue : Outcome::Delivered;
+}
+
+bool AutoUpload::IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type) const
+{
+    return std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
+        return entry.DataDate == FDataDate && (!type || entry.Type == *type);
+    });
 }
 
 std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun, const RunLog& log)
@@ -179,8 +209,9 @@ bool AutoUpload::Synchronise(bool isManualRun, const RunLog& log)
     return true;
 }
 
-// In doubt a file counts as held: a missing report can be made up by hand, a doubled one cannot be taken back.
-AutoUpload::HeldFiles AutoUpload::CheckFilesExist() const
+// Nothing when the back end could not say: in doubt a file counts as held, since a missing report can be made up by
+// hand and a doubled one cannot be taken back.
+std::optional<AutoUpload::HeldFiles> AutoUpload::CheckFilesExist() const
 {
     QXIniPlus request;
     request.SetProperty(exchange::FILES_HELD.Request, {});
@@ -191,17 +222,20 @@ AutoUpload::HeldFiles AutoUpload::CheckFilesExist() const
             .GetProperty(counts, exchange::FILES_HELD.Reply);
     } catch (const TException&) {
         FListener.ClearStatusText();
+        return std::nullopt;
     }
-    return {.LargeExists = counts.ValueView("LARFIL") != "0", .TotalExists = counts.ValueView("TOTFIL") != "0"};
+    return HeldFiles{.LargeExists = counts.ValueView("LARFIL") != "0",
+                     .TotalExists = counts.ValueView("TOTFIL") != "0"};
 }
 
-bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run)
+// The rows are let go as soon as their files are entered.
+bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run)
 {
     using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
-    const auto build = [&](bool exists, const SharedRows& typeRows, Builder package, Builder sheet) {
+    const auto build = [&](bool exists, SharedRows typeRows, Builder package, Builder sheet) {
         if (exists) {
             run.Log.Remark("已生成文件，不自动补报"_gbk);
             return true;
@@ -215,16 +249,18 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows
         }
         return files.size() == FilesPerType(fileTypes) && EnterReport(std::move(files), run);
     };
-    bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
+    bool allBuilt = build(held.LargeExists, std::move(rows.LargePayments), &RunBuilders::BuildLargePaymentXml,
                           &RunBuilders::BuildLargePaymentExcel);
     if (!rows.DailyTotals->empty()) {
-        allBuilt = build(held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
+        allBuilt = build(held.TotalExists, std::move(rows.DailyTotals), &RunBuilders::BuildDailyTotalXml,
                          &RunBuilders::BuildDailyTotalExcel) &&
                    allBuilt;
     }
     return allBuilt;
 }
 
+// The files of a data type enter the journal together: were one entered alone, it would be sent alone, and the back
+// end would take the type as done.
 bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
 {
     QXStringVector report;
@@ -233,25 +269,23 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
             report.push_back(record.GetValue(file_key::ID));
         }
     }
-    std::vector<QXString> entered;
+    std::vector<Entering> entering;
     for (BuiltFile& file : files) {
-        Delivery delivery{.Key = file.File.Records.back().GetValue(file_key::ID),
-                          .Type = file.Type,
-                          .Format = file.Format,
-                          .Origin = ReportOrigin::Automatic,
-                          .DataDate = FDataDate,
-                          .Report = report};
         QXIniPlus requests;
         requests.SetSection(MARKS_SECTION, ReportedMarks(file.Type, *file.Rows));
         requests.SetSection(RECORDS_SECTION, std::move(file.File.Records));
-        if (!run.Journal.Enter(delivery, file.File, std::move(requests))) {
-            for (const QXString& key : entered) {
-                (void)run.Journal.Remove(key);
-            }
-            run.Log.Failure("上报文件无法记入报表目录中的上报记录"_gbk);
-            return false;
-        }
-        entered.push_back(delivery.Key);
+        entering.push_back({.Entry = {.Key = requests[RECORDS_SECTION].back().GetValue(file_key::ID),
+                                      .Type = file.Type,
+                                      .Format = file.Format,
+                                      .Origin = ReportOrigin::Automatic,
+                                      .DataDate = FDataDate,
+                                      .Report = report},
+                            .File = file.File,
+                            .Requests = std::move(requests)});
+    }
+    if (!run.Journal.Enter(std::move(entering))) {
+        run.Log.Failure("上报文件无法记入上报记录"_gbk);
+        return false;
     }
     return true;
 }

@@ -1,8 +1,8 @@
 // The automatic report of one window: each run takes the day's data from the back end to the authority's FTP server.
-// A row is marked and a file recorded only once the file is on the server. Every file goes through the delivery
-// journal of the report directory, so what a run could not finish is finished by the next run of any window or
-// process, and only one of them runs at a time. A run may go on a worker, with its listener called there; the caller
-// must not start another meanwhile.
+// A row is marked and a file recorded only once the file is on the server. Every file goes through the installation's
+// delivery journal, so what a run could not finish is finished by the next run of any window or process, and only one
+// of them runs at a time. A file that an earlier run could not finish waits without stopping the day's own files.
+// A run may go on a worker, with its listener called there; the caller must not start another meanwhile.
 #pragma once
 
 #include "report/auto/run/RunBuilders.h"
@@ -20,19 +20,25 @@ public:
     void LoadConfig();
     const std::optional<QXProperty>& Config() const { return FConfig; }
 
-    // UI thread: the report directory that a run delivers through; nothing, after its box, when the host has none.
-    static std::optional<QXString> FindReportDirectory();
+    // Where a run writes its files, and where its journal lies.
+    struct Folders {
+        QXString Report;
+        QXString Journal; // empty when the installation cannot be found
+    };
+
+    // UI thread: nothing, after its box, when the host has no report directory.
+    static std::optional<Folders> FindFolders();
 
     // One whole run, or nothing without a configuration. When the day is reported already, a run that the user
     // started says so in a box, and any other ends silently. A run that finds another under way logs that it waits
     // and ends. Once a stop is requested the run ends at its next step, a transfer at once. Any thread.
-    void RunUpload(bool isManualRun, const std::optional<QXString>& reportDirectory, std::stop_token stop = {});
+    void RunUpload(bool isManualRun, const std::optional<Folders>& folders, std::stop_token stop = {});
 
     // The same on the UI thread.
     void RunUpload(bool isManualRun)
     {
         if (FConfig) {
-            RunUpload(isManualRun, FindReportDirectory());
+            RunUpload(isManualRun, FindFolders());
         }
     }
 
@@ -73,9 +79,10 @@ private:
     Outcome DoUpload(const QXProperty& config, Run run);
     std::optional<DayRows> QueryReportData(bool isManualRun, const RunLog& log);
     bool Synchronise(bool isManualRun, const RunLog& log);
-    HeldFiles CheckFilesExist() const;
-    bool BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run);
+    std::optional<HeldFiles> CheckFilesExist() const;
+    bool BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run);
     bool EnterReport(std::vector<BuiltFile> files, Run run) const;
+    bool IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type = {}) const;
     void FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log);
     void AddTaskRow(bool reported, const RunLog& log) const;
 

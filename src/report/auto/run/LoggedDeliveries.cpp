@@ -1,6 +1,7 @@
 #include "report/auto/run/LoggedDeliveries.h"
 
 #include "platform/system/CodePage.h"
+#include "report/core/DeliveryTexts.h"
 #include "report/core/Transfer.h"
 
 namespace qx {
@@ -25,20 +26,17 @@ void LoggedDeliveries::OnStoringRecords()
     FLog.Message("上报文件发送至后台存储"_gbk);
 }
 
-void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& /*detail*/)
+void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail)
 {
     switch (failure) {
     case DeliveryFailure::Journal:
-        FLog.Failure("报表目录中的上报记录无法读写"_gbk);
+        OnJournalFailure(JournalState::Unreadable, detail);
         break;
     case DeliveryFailure::NotAsked:
         FLog.Failure("查询后台已存储的上报文件失败"_gbk);
         break;
     case DeliveryFailure::NotStored:
         FLog.Failure("文件上传失败！"_gbk);
-        break;
-    case DeliveryFailure::RemnantStays:
-        FLog.FileFailure(delivery->Name, "在FTP服务器上不完整，且无法删除或覆盖"_gbk);
         break;
     case DeliveryFailure::RecordsNotStored:
         FLog.Failure("上报文件发送至后台存储失败"_gbk);
@@ -47,16 +45,29 @@ void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delive
         FLog.Failure(delivery->Type == DataType::LargePayments ? "修改大额数据上报状态失败"_gbk
                                                                : "修改总额数据上报状态失败"_gbk);
         break;
+    case DeliveryFailure::CopyLost:
+    case DeliveryFailure::Lost:
+    case DeliveryFailure::NotConfirmed:
+    case DeliveryFailure::RemnantStays:
+    case DeliveryFailure::RequestsLost:
+        FLog.FileFailure(delivery->Name, FileFailureText(failure));
+        break;
     }
+}
+
+void LoggedDeliveries::OnJournalFailure(JournalState state, const QXString& folder)
+{
+    const FolderText text = JournalFailureText(state);
+    FLog.NamedFailure(text.Before, folder, text.After);
 }
 
 void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal)
 {
-    QXStringVector names;
+    std::vector<RunLog::WaitingFile> files;
     for (const Delivery& entry : journal.Entries()) {
-        names.push_back(entry.Name);
+        files.push_back({entry.Name, WaitingText(entry), entry.Put == PutState::OnServer});
     }
-    FLog.Waiting(names);
+    FLog.Waiting(files);
 }
 
 } // namespace qx

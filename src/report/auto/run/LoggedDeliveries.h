@@ -15,6 +15,7 @@ public:
     void OnTransferFailure(FtpResult result) override;
     void OnStoringRecords() override;
     void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) override;
+    void OnJournalFailure(JournalState state, const QXString& folder) override;
 
     // Each file that the journal still holds: it goes with the next run.
     void TellWaiting(const DeliveryJournal& journal);

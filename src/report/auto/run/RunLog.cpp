@@ -28,20 +28,31 @@ void RunLog::FileDropped(const QXString& name) const
 
 void RunLog::FileFailure(const QXString& name, std::string_view gbkText)
 {
-    FErrorText = GetMappedText("文件:"_gbk) + name + GetMappedText(gbkText);
+    NamedFailure("文件:"_gbk, name, gbkText);
+}
+
+void RunLog::NamedFailure(std::string_view gbkBefore, const QXString& name, std::string_view gbkAfter)
+{
+    FErrorText = GetMappedText(gbkBefore) + name + GetMappedText(gbkAfter);
     FListener.WriteLog(LOG_ERROR, FErrorText, true);
 }
 
-void RunLog::Waiting(const QXStringVector& names)
+void RunLog::Waiting(const std::vector<WaitingFile>& files)
 {
-    if (names.empty()) {
-        return;
+    QXStringVector toPut;
+    QXStringVector toRecord;
+    for (const WaitingFile& file : files) {
+        FListener.WriteLog(LOG_ERROR, GetMappedText("文件:"_gbk) + file.Name + GetMappedText(file.GbkText), true);
+        (file.IsOnServer ? toRecord : toPut).push_back(file.Name);
     }
-    for (const QXString& name : names) {
-        FListener.WriteLog(LOG_ERROR, GetMappedText("文件:"_gbk) + name + GetMappedText("等待下次上报"_gbk), true);
-    }
-    const QXString list = GetMappedText("待下次上报："_gbk) + names.Join(GetMappedText("、"_gbk));
-    FErrorText = FErrorText.empty() ? list : QXString(FErrorText + " " + list);
+    const auto add = [this](const QXStringVector& names, std::string_view gbkHeading) {
+        if (!names.empty()) {
+            const QXString list = GetMappedText(gbkHeading) + names.Join(GetMappedText("、"_gbk));
+            FErrorText = FErrorText.empty() ? list : QXString(FErrorText + " " + list);
+        }
+    };
+    add(toPut, "待下次上报："_gbk);
+    add(toRecord, "已上传、待下次登记："_gbk);
 }
 
 void RunLog::Failure(std::string_view gbkText)

@@ -23,8 +23,19 @@ public:
     // A failure that names its file: it is logged, and becomes the row's error text.
     void FileFailure(const QXString& name, std::string_view gbkText);
 
-    // Logs a line for each file that waits for the next run, and adds their names to the row's error text.
-    void Waiting(const QXStringVector& names);
+    // The same for a name in the current character set between two texts.
+    void NamedFailure(std::string_view gbkBefore, const QXString& name, std::string_view gbkAfter);
+
+    // A file that waits for the next run: its name and what it waits for.
+    struct WaitingFile {
+        QXString Name;
+        std::string GbkText;
+        bool IsOnServer;
+    };
+
+    // Logs a line for each file that waits for the next run, and adds their names to the row's error text: those
+    // that the server does not hold yet, and those of which only the back end has still to hear.
+    void Waiting(const std::vector<WaitingFile>& files);
 
     // Logs an error and makes it the row's error text; the last one wins.
     void Failure(std::string_view gbkText);
