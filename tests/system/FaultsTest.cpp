@@ -104,8 +104,8 @@ Fault ServerFault(std::string name, const FtpFaults& faults)
 const Fault NO_REPORT_FOLDER = ReportFolderSetTo("NoReportFolder", "");
 const Fault NOTHING_WRITABLE = ReportFolderSetTo("NothingWritable", "/dev/null/reports");
 const Fault SERVER_DOWN = {"ServerDown", [](ReportingDesk& desk) { desk.Ftp.Stop(); }, RestartServer};
-const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommand = "PASS"});
-const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommand = "CWD"});
+const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommands = {"PASS"}});
+const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommands = {"CWD"}});
 const Fault ALL_DROPPED = ServerFault("DroppedInMidFile", {.DroppedFiles = "*"});
 
 const std::string NO_FOLDER_BOX = "尚未设置报表目录";

@@ -151,7 +151,7 @@ TEST(AutoUpload, AnOutageOfSeveralRunsDeliversNothingTwice)
     runs.Ftp.Stop();
     EXPECT_THAT(runs.Run(), StartsWith("未上报|连接FTP服务器失败！ 待下次上报：A001_0001_"));
     EXPECT_THAT(runs.Log, Contains("ERR 文件:0003_1000_20240506.xlsx等待下次上报"));
-    runs.Ftp.Restart({.RefusedCommand = "CWD"});
+    runs.Ftp.Restart({.RefusedCommands = {"CWD"}});
     EXPECT_THAT(runs.Run(), EndsWith("、0003_1000_20240506.xlsx"));
     EXPECT_THAT(runs.Log, Contains("ERR 改变FTP服务器的工作目录失败！"));
     ExpectNothingReported(runs);

@@ -80,8 +80,8 @@ TEST(ManualUpload, ReportsTotalsAsASheetButNotWithoutARow)
 TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
 {
     const std::pair<FtpFaults, const char*> cases[] = {
-        {{.RefusedCommand = "PASS"}, "连接FTP服务器失败！"},
-        {{.RefusedCommand = "CWD"}, "改变FTP服务器的工作目录失败！"},
+        {{.RefusedCommands = {"PASS"}}, "连接FTP服务器失败！"},
+        {{.RefusedCommands = {"CWD"}}, "改变FTP服务器的工作目录失败！"},
         {{.DroppedFiles = "*"}, "文件上传失败！"},
     };
     ReportingRig rig;
