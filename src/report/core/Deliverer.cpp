@@ -94,12 +94,13 @@ bool Deliverer::Put(FtpSession& session, Delivery delivery)
         return true;
     };
     if (delivery.PutTried) {
-        const std::optional<std::uintmax_t> held = session.RemoteSize(delivery.Name);
-        if (held == delivery.Size) {
+        const RemoteFile held = session.Stat(delivery.Name);
+        if (held.State == RemoteState::Held && held.Size == delivery.Size) {
             return arrived();
         }
         // A remnant that stays is put over, unless the file is not to be put any more.
-        if (held && !session.RemoveRemote(delivery.Name) && delivery.Superseded) {
+        if (held.State == RemoteState::Held && session.RemoveRemote(delivery.Name) != Removal::Removed &&
+            delivery.Superseded) {
             FListener.OnFailure(DeliveryFailure::RemnantStays, &delivery, {});
             return false;
         }
@@ -125,12 +126,12 @@ bool Deliverer::Put(FtpSession& session, Delivery delivery)
         return false; // abandoned, and not a failure: the next run asks the server what it holds
     }
     // The server may have kept the whole file and lost only its confirmation.
-    const std::optional<std::uintmax_t> held = session.RemoteSize(delivery.Name);
-    if (held == delivery.Size) {
+    const RemoteFile held = session.Stat(delivery.Name);
+    if (held.State == RemoteState::Held && held.Size == delivery.Size) {
         return arrived();
     }
     FListener.OnFailure(DeliveryFailure::NotStored, &delivery, {});
-    if (held && !session.RemoveRemote(delivery.Name)) {
+    if (held.State == RemoteState::Held && session.RemoveRemote(delivery.Name) != Removal::Removed) {
         FListener.OnFailure(DeliveryFailure::RemnantStays, &delivery, {});
     }
     return false;
