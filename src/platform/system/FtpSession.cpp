@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -88,9 +90,15 @@ int GoOnUnlessStopped(void* stop, curl_off_t /*total*/, curl_off_t /*now*/, curl
     return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
-int NoteSocket(void* sockets, curl_socket_t socket, curlsocktype /*purpose*/)
+bool IsSocket(int socket, std::uint64_t device, std::uint64_t inode)
 {
-    static_cast<FtpSession::Sockets*>(sockets)->Add(socket);
+    struct stat status {};
+    return ::fstat(socket, &status) == 0 && status.st_dev == device && status.st_ino == inode;
+}
+
+int NoteSocket(void* sockets, curl_socket_t socket, curlsocktype purpose)
+{
+    static_cast<FtpSession::Sockets*>(sockets)->Add(socket, purpose == CURLSOCKTYPE_ACCEPT);
     return CURL_SOCKOPT_OK;
 }
 
@@ -132,11 +140,18 @@ void SetLogin(CURL* handle, const FtpSite& site)
     }
 }
 
-FtpResult EnterDirectory(CURL* handle, const std::string& url)
+CURLcode Perform(CURL* handle, FtpSession::Sockets& sockets)
+{
+    const CURLcode code = curl_easy_perform(handle);
+    sockets.ForgetAccepted(); // closed by now, without the callback
+    return code;
+}
+
+FtpResult EnterDirectory(CURL* handle, FtpSession::Sockets& sockets, const std::string& url)
 {
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, sockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     if (code == CURLE_OK) {
         return FtpResult::Ok;
@@ -145,10 +160,10 @@ FtpResult EnterDirectory(CURL* handle, const std::string& url)
 }
 
 // SIZE of the file that the handle addresses. The library sends the type first.
-RemoteFile AskSize(CURL* handle)
+RemoteFile AskSize(CURL* handle, FtpSession::Sockets& sockets)
 {
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, sockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     if (code == CURLE_REMOTE_FILE_NOT_FOUND) {
         return {.State = RemoteState::Missing};
@@ -187,14 +202,14 @@ size_t CompareRead(char* data, size_t size, size_t count, void* reading)
 }
 
 // RETR of the file that the handle addresses, with the local file open at its start.
-Comparison ReadBack(CURL* handle, std::FILE* local)
+Comparison ReadBack(CURL* handle, FtpSession::Sockets& sockets, std::FILE* local)
 {
     Reading reading{.Local = local};
     // The size has been asked, and every byte that the server sends counts, whatever size it announces.
     curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CompareRead);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reading);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, sockets);
     curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
@@ -220,10 +235,14 @@ void FtpSession::Close::operator()(void* handle) const
     curl_easy_cleanup(handle);
 }
 
-void FtpSession::Sockets::Add(int socket)
+void FtpSession::Sockets::Add(int socket, bool isAccepted)
 {
+    struct stat status {};
+    if (::fstat(socket, &status) != 0) {
+        return;
+    }
     const std::scoped_lock lock(FMutex);
-    FOpen.insert(socket);
+    FOpen.insert_or_assign(socket, Identity{.Device = status.st_dev, .Inode = status.st_ino, .IsAccepted = isAccepted});
 }
 
 void FtpSession::Sockets::Remove(int socket)
@@ -232,12 +251,18 @@ void FtpSession::Sockets::Remove(int socket)
     FOpen.erase(socket);
 }
 
+void FtpSession::Sockets::ForgetAccepted()
+{
+    const std::scoped_lock lock(FMutex);
+    std::erase_if(FOpen, [](const auto& noted) { return noted.second.IsAccepted; });
+}
+
 void FtpSession::Sockets::CutEnded()
 {
     const std::scoped_lock lock(FMutex);
-    for (const int socket : FOpen) {
+    for (const auto& [socket, identity] : FOpen) {
         pollfd ready{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
-        if (::poll(&ready, 1, 0) <= 0) {
+        if (!IsSocket(socket, identity.Device, identity.Inode) || ::poll(&ready, 1, 0) <= 0) {
             continue;
         }
         // The library takes a connection that still has bytes to read for one that lives.
@@ -251,8 +276,17 @@ void FtpSession::Sockets::CutEnded()
 void FtpSession::Sockets::ShutDownAll()
 {
     const std::scoped_lock lock(FMutex);
-    for (const int socket : FOpen) {
-        ::shutdown(socket, SHUT_RDWR);
+    for (const auto& [socket, identity] : FOpen) {
+        // The copy holds whatever socket has the number now, so that it is the one that is checked and cut, even
+        // if the library closes the number meanwhile and another thread opens it again.
+        const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            continue;
+        }
+        if (IsSocket(copy, identity.Device, identity.Inode)) {
+            ::shutdown(copy, SHUT_RDWR);
+        }
+        ::close(copy);
     }
 }
 
@@ -283,7 +317,7 @@ FtpResult FtpSession::Open(const FtpSite& site)
     if (!AllowIo(IoStep::FtpCommand)) {
         return FtpResult::NoConnection;
     }
-    const FtpResult result = EnterDirectory(handle.get(), FDirectoryUrl);
+    const FtpResult result = EnterDirectory(handle.get(), FSockets, FDirectoryUrl);
     if (result == FtpResult::Ok) {
         FHandle = std::move(handle);
     }
@@ -331,7 +365,7 @@ FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remot
     curl_easy_setopt(handle, CURLOPT_READDATA, file.get());
     // Told the size, the library takes a read that ends early as a failure.
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, FSockets);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(handle, CURLOPT_READDATA, nullptr);
     return code == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
@@ -342,7 +376,7 @@ RemoteFile FtpSession::Stat(std::string_view remoteName)
     if (!Address(remoteName) || !MayGoOut(remoteName)) {
         return {};
     }
-    return AskSize(FHandle.get());
+    return AskSize(FHandle.get(), FSockets);
 }
 
 Comparison FtpSession::CompareWithLocal(std::string_view remoteName, std::string_view localPath)
@@ -357,14 +391,14 @@ Comparison FtpSession::CompareWithLocal(std::string_view remoteName, std::string
     if (!file || !MayGoOut(remoteName)) {
         return Comparison::Unknown;
     }
-    const RemoteFile held = AskSize(FHandle.get());
+    const RemoteFile held = AskSize(FHandle.get(), FSockets);
     if (held.State == RemoteState::Missing) {
         return Comparison::Missing;
     }
     if (held.State == RemoteState::Held && held.Size != size) {
         return Comparison::Differs;
     }
-    return ReadBack(FHandle.get(), file.get());
+    return ReadBack(FHandle.get(), FSockets, file.get());
 }
 
 Removal FtpSession::RemoveRemote(std::string_view remoteName)
@@ -384,7 +418,7 @@ Removal FtpSession::RemoveRemote(std::string_view remoteName)
     curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands.get());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, FSockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
     switch (code) {

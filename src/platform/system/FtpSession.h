@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -73,18 +73,28 @@ public:
     // answers with an error; Unknown when it could not be asked.
     Removal RemoveRemote(std::string_view remoteName);
 
-    // The connections that the library has open, so that a stop can cut them from another thread at once.
+    // The connections that the library has open, so that a stop can cut them from another thread at once. The
+    // library closes a data connection that it has accepted without telling, and its number may then belong to
+    // another part of the process: each socket is noted with its identity, which is checked before it is cut, and
+    // the accepted ones are forgotten when their transfer ends.
     class Sockets {
     public:
-        void Add(int socket);
+        void Add(int socket, bool isAccepted);
         void Remove(int socket);
+        void ForgetAccepted();
         // Cuts each connection on which the server has spoken or hung up while no request was under way.
         void CutEnded();
         void ShutDownAll();
 
     private:
+        struct Identity {
+            std::uint64_t Device = 0;
+            std::uint64_t Inode = 0;
+            bool IsAccepted = false;
+        };
+
         std::mutex FMutex;
-        std::set<int> FOpen;
+        std::map<int, Identity> FOpen;
     };
 
 private:

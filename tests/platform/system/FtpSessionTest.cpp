@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -395,6 +397,31 @@ TEST_F(FtpSessionTest, ServersThatLoseOrRenameAConfirmedFile)
     EXPECT_EQ(Session.PutFile(newer, "a.bin"), FtpResult::NotStored);
     EXPECT_EQ(Session.RemoveRemote("a.bin"), Removal::Refused);
     EXPECT_EQ(Session.CompareWithLocal("a.bin", LocalFile), Comparison::Same);
+}
+
+TEST_F(FtpSessionTest, AStopCutsOnlyTheSessionsOwnSockets)
+{
+    std::stop_source stop;
+    FtpSession session(FtpSession::DEFAULT_PATIENCE, stop.get_token());
+    ASSERT_EQ(session.Open(Server.Site()), FtpResult::Ok);
+    ASSERT_EQ(session.PutFile(LocalFile, "a.bin"), FtpResult::Ok);
+    ASSERT_EQ(session.CompareWithLocal("a.bin", LocalFile), Comparison::Same);
+
+    // Other parts of the process open sockets, which take the lowest free numbers: among them those of the data
+    // connections that the session has closed.
+    std::vector<std::array<int, 2>> others(8);
+    for (auto& pair : others) {
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+    }
+    stop.request_stop();
+    for (const auto& [one, other] : others) {
+        char byte = 'x';
+        EXPECT_EQ(::send(one, &byte, 1, MSG_NOSIGNAL), 1) << one;
+        EXPECT_EQ(::recv(other, &byte, 1, MSG_DONTWAIT), 1) << other;
+        ::close(one);
+        ::close(other);
+    }
+    EXPECT_EQ(session.Stat("a.bin").State, RemoteState::Unknown);
 }
 
 TEST_F(FtpSessionTest, AStoppedSessionAbandonsAStalledPutAtOnce)
