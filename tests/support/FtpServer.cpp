@@ -51,15 +51,24 @@ void FtpServer::Restart(const FtpFaults& faults)
         Option("--journal", FHome.Native() / JOURNAL),
         Option("--user", FSite.User),
         Option("--port", std::to_string(FSite.Port)),
-        Option("--refuse", faults.RefusedCommand),
         Option("--ignore", faults.IgnoredCommand),
         Option("--refuse-file", faults.RefusedFiles),
         Option("--drop-file", faults.DroppedFiles),
         Option("--stall-file", faults.StalledFiles),
         Option("--lose-reply", faults.LostReplies),
+        Option("--lose-file", faults.LostFiles),
     };
+    if (faults.IdleTimeout.count() > 0) {
+        options << Option("--idle-timeout", std::to_string(std::chrono::duration<double>(faults.IdleTimeout).count()));
+    }
+    for (const std::string& command : faults.RefusedCommands) {
+        options << Option("--refuse", command);
+    }
     if (faults.KeepsFiles) {
         options << "--keep-files";
+    }
+    if (faults.RenamesOnCollision) {
+        options << "--rename-on-collision";
     }
     FProcess.start(QX_FTP_SERVER, options);
     while (!FProcess.canReadLine()) {
@@ -89,6 +98,11 @@ std::vector<std::string> FtpServer::Files() const
 std::string FtpServer::Path(std::string_view name) const
 {
     return FHome.Path(SERVED_FOLDER) + '\\' + FSite.Directory + '\\' + std::string(name);
+}
+
+std::string FtpServer::LoginPath(std::string_view name) const
+{
+    return FHome.Path(SERVED_FOLDER) + '\\' + std::string(name);
 }
 
 std::vector<std::string> FtpServer::Commands() const

@@ -6,19 +6,24 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <vector>
 
 namespace qx {
 
 // File names are patterns with the shell's wildcards.
 struct FtpFaults {
-    std::string RefusedCommand; // "PASS" refuses the login, "CWD" the directory
+    // "PASS" refuses the login, "CWD" the directory; "SIZE" is answered as by a server without it
+    std::vector<std::string> RefusedCommands;
     std::string IgnoredCommand; // is never answered
     std::string RefusedFiles;
-    std::string DroppedFiles; // the server hangs up in mid-file and keeps the remnant
-    std::string StalledFiles; // the server stops reading in mid-file and keeps the remnant
-    std::string LostReplies;  // the server stores the whole file and hangs up instead of confirming it
-    bool KeepsFiles = false;  // the server refuses to delete a file or to store one over it
+    std::string DroppedFiles;                // the server hangs up in mid-file and keeps the remnant
+    std::string StalledFiles;                // the server stops reading in mid-file and keeps the remnant
+    std::string LostReplies;                 // the server stores the whole file and hangs up instead of confirming it
+    std::string LostFiles;                   // the server stores and confirms the whole file, then removes it
+    std::chrono::milliseconds IdleTimeout{}; // the server says 421 and hangs up on a client this silent; 0 is 300 s
+    bool KeepsFiles = false;                 // the server refuses to delete a file or to store one over it
+    bool RenamesOnCollision = false;         // a file whose name exists is stored as "name.1", "name.2" and so on
 };
 
 class FtpServer {
@@ -36,6 +41,8 @@ public:
     // What that directory holds: the sorted names, and the framework path of one of them.
     std::vector<std::string> Files() const;
     std::string Path(std::string_view name = {}) const;
+    // The framework path of a file where the login lands, above that directory.
+    std::string LoginPath(std::string_view name) const;
 
     // Every command that the server has received, "PASS" without the password.
     std::vector<std::string> Commands() const;

@@ -1,6 +1,8 @@
 // Fails each step of an automatic run and of a manual upload in turn. Whatever fails, the back end must not hold a
 // report that the authority lacks, the user must learn of it, and a later try must not deliver a package twice.
 #include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "standin/Layout.h"
 #include "standin/host/StepFaults.h"
 #include "support/WorkbookReader.h"
 #include "system/ReportingDesk.h"
@@ -104,9 +106,21 @@ Fault ServerFault(std::string name, const FtpFaults& faults)
 
 const Fault NO_REPORT_FOLDER = ReportFolderSetTo("NoReportFolder", "");
 const Fault NOTHING_WRITABLE = ReportFolderSetTo("NothingWritable", "/dev/null/reports");
+// A file where the journal's folder belongs.
+const Fault JOURNAL_BLOCKED = {
+    "JournalBlocked",
+    [](ReportingDesk& desk) {
+        const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
+        ForceDirectories(ExtractFilePath(folder.substr(0, folder.size() - 1)));
+        (void)WriteFile(folder.substr(0, folder.size() - 1), "not a folder");
+    },
+    [](ReportingDesk& desk) {
+        const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
+        RemoveFile(folder.substr(0, folder.size() - 1));
+    }};
 const Fault SERVER_DOWN = {"ServerDown", [](ReportingDesk& desk) { desk.Ftp.Stop(); }, RestartServer};
-const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommand = "PASS"});
-const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommand = "CWD"});
+const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommands = {"PASS"}});
+const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommands = {"CWD"}});
 const Fault ALL_DROPPED = ServerFault("DroppedInMidFile", {.DroppedFiles = "*"});
 
 const std::string NO_FOLDER_BOX = "尚未设置报表目录";
@@ -153,11 +167,12 @@ void AddAutomaticRequestCases(std::vector<Case>& cases)
     add("JRPAYQRY", failedQuery("查询大额支付数据失败"));
     add("JRPAYQRY", failedQuery("查询大额支付数据失败"), 1);
     add("JRTOTQRY", failedQuery("查询当日总额数据失败"));
-    add("JRFEXIST", {.Row = "未上报|已生成文件，不自动补报"});
+    add("JRFEXIST", {.Errors = {"查询后台已生成的上报文件失败，本次未生成文件"},
+                     .Row = "未上报|查询后台已生成的上报文件失败，本次未生成文件"});
     // Whatever the back end did not take waits, and the next run gives it again.
     add("JRSUPFLG", {{REQUEST_ERROR, REQUEST_ERROR},
                      {paymentMark, paymentMark, WAITING, WAITING},
-                     "未上报|" + paymentMark + " 待下次上报",
+                     "未上报|" + paymentMark + " 已上传、待下次登记",
                      onlyTotalsMarked});
     add("JRTUPFLG", {{}, {totalMark, totalMark, WAITING, WAITING}, "未上报|" + totalMark, onlyPaymentsMarked});
     add("JRFILEUP", {{REQUEST_ERROR},
@@ -186,7 +201,10 @@ void AddAutomaticFileCases(std::vector<Case>& cases)
     const State withoutWorkbook = {threeFiles, threeFiles, {PAYMENTS, TOTALS}};
 
     add(NO_REPORT_FOLDER, {"获取系统暂存路径失败"}, {.Boxes = {NO_FOLDER_BOX}});
-    add(NOTHING_WRITABLE, {"报表目录中的上报记录无法读写"});
+    add(NOTHING_WRITABLE, {"大额支付数据XML文件生成失败", "大额支付数据Excel文件生成失败", "当日总额XML文件生成失败",
+                           "当日总额Excel文件生成失败"},
+        {.Row = "未上报|当日总额Excel文件生成失败"});
+    add(JOURNAL_BLOCKED, {"无法读写"}, {.Row = "未上报|上报记录"});
     // A data type goes whole or not at all, so the back end never takes it for done while one of its files is missing.
     add(WorkbookBlocked(PAYMENTS), {"大额支付数据Excel文件生成失败"}, {.Left = onlyTotals});
     add(SERVER_DOWN, waiting({NO_CONNECTION}, 4));
@@ -198,9 +216,8 @@ void AddAutomaticFileCases(std::vector<Case>& cases)
     add(ServerFault("OneOfTwoFormsRefused", {.RefusedFiles = "0001_*.xlsx"}), waiting({NOT_STORED}, 1),
         {.Left = withoutWorkbook});
     // Until the server lets the remnant go, the workbook is never taken for delivered.
-    add(ServerFault("RemnantKept", {.DroppedFiles = "0001_*.xlsx", .KeepsFiles = true}),
-        waiting({NOT_STORED, "在FTP服务器上不完整，且无法删除或覆盖"}, 1),
-        {.Row = "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整", .Left = withoutWorkbook});
+    add(ServerFault("RemnantKept", {.DroppedFiles = "0001_*.xlsx", .KeepsFiles = true}), waiting({NOT_STORED}, 1),
+        {.Left = withoutWorkbook});
     // The files are whole on the server; only their confirmations are lost.
     cases.push_back({AUTOMATIC_RUN,
                      ServerFault("ConfirmationsLost", {.LostReplies = "*"}),
@@ -234,6 +251,7 @@ void AddManualFileCases(std::vector<Case>& cases, const Job& job)
     } else {
         add(NOTHING_WRITABLE, {"无法创建上报文件"});
     }
+    add(JOURNAL_BLOCKED, {"无法读写"});
     add(SERVER_DOWN, {NO_CONNECTION});
     add(LOGIN_REFUSED, {NO_CONNECTION});
     add(DIRECTORY_REFUSED, {NO_DIRECTORY});

@@ -1,14 +1,22 @@
 #include "platform/system/FtpSession.h"
 
 #include "platform/system/Ascii.h"
+#include "platform/system/IoFaults.h"
 #include "platform/system/Paths.h"
 
 #include <QByteArray>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qx {
 namespace {
@@ -57,8 +65,17 @@ std::string DirectoryUrl(const FtpSite& site)
     return site.Directory.empty() ? server : server + UrlEscaped(site.Directory) + '/';
 }
 
+// The library writes what a request without a body learns (a size, whether the server resumes) as header lines, by
+// default on the standard output.
+size_t Discard(char* /*data*/, size_t size, size_t count, void* /*nothing*/)
+{
+    return size * count;
+}
+
 void SetProtocol(CURL* handle)
 {
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, Discard);
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
@@ -73,9 +90,15 @@ int GoOnUnlessStopped(void* stop, curl_off_t /*total*/, curl_off_t /*now*/, curl
     return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
-int NoteSocket(void* sockets, curl_socket_t socket, curlsocktype /*purpose*/)
+bool IsSocket(int socket, std::uint64_t device, std::uint64_t inode)
 {
-    static_cast<FtpSession::Sockets*>(sockets)->Add(socket);
+    struct stat status {};
+    return ::fstat(socket, &status) == 0 && status.st_dev == device && status.st_ino == inode;
+}
+
+int NoteSocket(void* sockets, curl_socket_t socket, curlsocktype purpose)
+{
+    static_cast<FtpSession::Sockets*>(sockets)->Add(socket, purpose == CURLSOCKTYPE_ACCEPT);
     return CURL_SOCKOPT_OK;
 }
 
@@ -117,16 +140,92 @@ void SetLogin(CURL* handle, const FtpSite& site)
     }
 }
 
-FtpResult EnterDirectory(CURL* handle, const std::string& url)
+CURLcode Perform(CURL* handle, FtpSession::Sockets& sockets)
+{
+    const CURLcode code = curl_easy_perform(handle);
+    sockets.ForgetAccepted(); // closed by now, without the callback
+    return code;
+}
+
+FtpResult EnterDirectory(CURL* handle, FtpSession::Sockets& sockets, const std::string& url)
 {
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, sockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     if (code == CURLE_OK) {
         return FtpResult::Ok;
     }
     return code == CURLE_REMOTE_ACCESS_DENIED ? FtpResult::NoDirectory : FtpResult::NoConnection;
+}
+
+// SIZE of the file that the handle addresses. The library sends the type first.
+RemoteFile AskSize(CURL* handle, FtpSession::Sockets& sockets)
+{
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    const CURLcode code = Perform(handle, sockets);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    if (code == CURLE_REMOTE_FILE_NOT_FOUND) {
+        return {.State = RemoteState::Missing};
+    }
+    curl_off_t size = -1;
+    if (code != CURLE_OK || curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK ||
+        size < 0) {
+        return {};
+    }
+    return {.State = RemoteState::Held, .Size = static_cast<std::uintmax_t>(size)};
+}
+
+// The local file beside the bytes that the server sends, one piece of each at a time.
+struct Reading {
+    std::FILE* Local = nullptr;
+    std::vector<char> Piece;
+    bool Differs = false;
+    bool HasLocalFailed = false;
+};
+
+size_t CompareRead(char* data, size_t size, size_t count, void* reading)
+{
+    Reading& read = *static_cast<Reading*>(reading);
+    const size_t length = size * count;
+    read.Piece.resize(length);
+    const size_t localLength = std::fread(read.Piece.data(), 1, length, read.Local);
+    if (localLength < length && std::ferror(read.Local)) {
+        read.HasLocalFailed = true;
+        return 0;
+    }
+    if (localLength < length || std::memcmp(read.Piece.data(), data, length) != 0) {
+        read.Differs = true;
+        return 0; // the library ends the transfer
+    }
+    return length;
+}
+
+// RETR of the file that the handle addresses, with the local file open at its start.
+Comparison ReadBack(CURL* handle, FtpSession::Sockets& sockets, std::FILE* local)
+{
+    Reading reading{.Local = local};
+    // The size has been asked, and every byte that the server sends counts, whatever size it announces.
+    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CompareRead);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reading);
+    const CURLcode code = Perform(handle, sockets);
+    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+    if (reading.HasLocalFailed) {
+        return Comparison::Unknown;
+    }
+    if (reading.Differs) {
+        return Comparison::Differs;
+    }
+    if (code != CURLE_OK) {
+        return Comparison::Unknown;
+    }
+    if (std::fgetc(local) != EOF) {
+        return Comparison::Differs; // the server's file is shorter
+    }
+    return std::ferror(local) ? Comparison::Unknown : Comparison::Same;
 }
 
 } // namespace
@@ -136,10 +235,14 @@ void FtpSession::Close::operator()(void* handle) const
     curl_easy_cleanup(handle);
 }
 
-void FtpSession::Sockets::Add(int socket)
+void FtpSession::Sockets::Add(int socket, bool isAccepted)
 {
+    struct stat status {};
+    if (::fstat(socket, &status) != 0) {
+        return;
+    }
     const std::scoped_lock lock(FMutex);
-    FOpen.insert(socket);
+    FOpen.insert_or_assign(socket, Identity{.Device = status.st_dev, .Inode = status.st_ino, .IsAccepted = isAccepted});
 }
 
 void FtpSession::Sockets::Remove(int socket)
@@ -148,11 +251,42 @@ void FtpSession::Sockets::Remove(int socket)
     FOpen.erase(socket);
 }
 
+void FtpSession::Sockets::ForgetAccepted()
+{
+    const std::scoped_lock lock(FMutex);
+    std::erase_if(FOpen, [](const auto& noted) { return noted.second.IsAccepted; });
+}
+
+void FtpSession::Sockets::CutEnded()
+{
+    const std::scoped_lock lock(FMutex);
+    for (const auto& [socket, identity] : FOpen) {
+        pollfd ready{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+        if (!IsSocket(socket, identity.Device, identity.Inode) || ::poll(&ready, 1, 0) <= 0) {
+            continue;
+        }
+        // The library takes a connection that still has bytes to read for one that lives.
+        std::array<char, 512> said{};
+        while (::recv(socket, said.data(), said.size(), MSG_DONTWAIT) > 0) {
+        }
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
 void FtpSession::Sockets::ShutDownAll()
 {
     const std::scoped_lock lock(FMutex);
-    for (const int socket : FOpen) {
-        ::shutdown(socket, SHUT_RDWR);
+    for (const auto& [socket, identity] : FOpen) {
+        // The copy holds whatever socket has the number now, so that it is the one that is checked and cut, even
+        // if the library closes the number meanwhile and another thread opens it again.
+        const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            continue;
+        }
+        if (IsSocket(copy, identity.Device, identity.Inode)) {
+            ::shutdown(copy, SHUT_RDWR);
+        }
+        ::close(copy);
     }
 }
 
@@ -180,7 +314,10 @@ FtpResult FtpSession::Open(const FtpSite& site)
     SetPatience(handle.get(), FPatience);
     SetLogin(handle.get(), site);
     FDirectoryUrl = DirectoryUrl(site);
-    const FtpResult result = EnterDirectory(handle.get(), FDirectoryUrl);
+    if (!AllowIo(IoStep::FtpCommand)) {
+        return FtpResult::NoConnection;
+    }
+    const FtpResult result = EnterDirectory(handle.get(), FSockets, FDirectoryUrl);
     if (result == FtpResult::Ok) {
         FHandle = std::move(handle);
     }
@@ -197,6 +334,19 @@ bool FtpSession::Address(std::string_view remoteName)
     return true;
 }
 
+bool FtpSession::MayGoOut(std::string_view remoteName)
+{
+    // Between requests only a server that ends the connection speaks, as with "421 Timeout." after a silence. The
+    // library would read that as the answer to the next request; cut, the connection is made again instead.
+    FSockets.CutEnded();
+    if (AllowIo(IoStep::FtpCommand, remoteName)) {
+        return true;
+    }
+    // The library finds the connection dead and makes it again for the next request.
+    FSockets.ShutDownAll();
+    return false;
+}
+
 FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remoteName)
 {
     if (!Address(remoteName)) {
@@ -206,7 +356,7 @@ FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remot
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     const std::unique_ptr<std::FILE, CloseFile> file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file) {
+    if (!file || !MayGoOut(remoteName)) {
         return FtpResult::NotStored;
     }
 
@@ -215,46 +365,70 @@ FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remot
     curl_easy_setopt(handle, CURLOPT_READDATA, file.get());
     // Told the size, the library takes a read that ends early as a failure.
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, FSockets);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(handle, CURLOPT_READDATA, nullptr);
     return code == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
 }
 
-std::optional<std::uintmax_t> FtpSession::RemoteSize(std::string_view remoteName)
+RemoteFile FtpSession::Stat(std::string_view remoteName)
 {
-    if (!Address(remoteName)) {
-        return std::nullopt;
+    if (!Address(remoteName) || !MayGoOut(remoteName)) {
+        return {};
     }
-    CURL* handle = FHandle.get();
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    curl_off_t size = -1;
-    if (code != CURLE_OK || curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK ||
-        size < 0) {
-        return std::nullopt;
-    }
-    return static_cast<std::uintmax_t>(size);
+    return AskSize(FHandle.get(), FSockets);
 }
 
-bool FtpSession::RemoveRemote(std::string_view remoteName)
+Comparison FtpSession::CompareWithLocal(std::string_view remoteName, std::string_view localPath)
 {
     if (!Address(remoteName)) {
-        return false;
+        return Comparison::Unknown;
+    }
+    const std::filesystem::path path = NativePath(localPath);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::unique_ptr<std::FILE, CloseFile> file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file || !MayGoOut(remoteName)) {
+        return Comparison::Unknown;
+    }
+    const RemoteFile held = AskSize(FHandle.get(), FSockets);
+    if (held.State == RemoteState::Missing) {
+        return Comparison::Missing;
+    }
+    if (held.State == RemoteState::Held && held.Size != size) {
+        return Comparison::Differs;
+    }
+    return ReadBack(FHandle.get(), FSockets, file.get());
+}
+
+Removal FtpSession::RemoveRemote(std::string_view remoteName)
+{
+    if (!Address(remoteName) || !MayGoOut(remoteName)) {
+        return Removal::Unknown;
     }
     CURL* handle = FHandle.get();
     const std::string command = "DELE " + std::string(remoteName);
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(curl_slist_append(nullptr, command.c_str()),
-                                                                         curl_slist_free_all);
-    // On the directory, so that nothing but the deletion is asked of the file.
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
+        curl_slist_append(nullptr, command.c_str()), curl_slist_free_all);
+    if (!commands) {
+        return Removal::Unknown;
+    }
+    // After the transfer, that is after the change of directory that a connection made again begins with; on the
+    // directory, so that nothing but the deletion is asked of the file.
     curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
-    curl_easy_setopt(handle, CURLOPT_QUOTE, commands.get());
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands.get());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = Perform(handle, FSockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(handle, CURLOPT_QUOTE, nullptr);
-    return commands && code == CURLE_OK;
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+    switch (code) {
+    case CURLE_OK:
+        return Removal::Removed;
+    case CURLE_QUOTE_ERROR:
+        return Removal::Refused;
+    default:
+        return Removal::Unknown;
+    }
 }
 
 } // namespace qx

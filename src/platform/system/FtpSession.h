@@ -1,14 +1,15 @@
-// Stores files in one directory of an FTP server: active mode, binary, over one connection. The calls block. An
-// object belongs to one thread, and nothing is shared between objects; only the stop may be requested from another.
+// Stores files in one directory of an FTP server and tells what the server holds of them: active mode, binary, over one
+// connection that is made again after a drop. The calls block and print nothing. An object belongs to one thread, and
+// nothing is shared between objects; only the stop may be requested from another. Each request asks the I/O fault
+// seam first (IoStep::FtpCommand), and fails as a dropped connection would when it is told to.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <set>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ struct FtpSite {
 };
 
 enum class FtpResult { Ok, NoLibrary, NoConnection, NoDirectory, NotStored };
+
+// What the server says of a name in the session's directory.
+enum class RemoteState { Held, Missing, Unknown };
+struct RemoteFile {
+    RemoteState State = RemoteState::Unknown;
+    std::uintmax_t Size = 0; // when held
+};
+
+enum class Comparison { Same, Differs, Missing, Unknown };
+
+enum class Removal { Removed, Refused, Unknown };
 
 class FtpSession {
 public:
@@ -46,23 +58,43 @@ public:
     // it is made again, with the change of directory.
     [[nodiscard]] FtpResult PutFile(std::string_view localPath, std::string_view remoteName);
 
-    // The size of a file in the directory: nothing when it is not there, when the server does not say, or when it
-    // cannot be asked.
-    std::optional<std::uintmax_t> RemoteSize(std::string_view remoteName);
+    // SIZE in binary mode. Missing only when the server answers that there is no such file (550); Unknown when it
+    // could not be asked (no connection, the reply lost, a stop), refuses or does not know the command, or gives no
+    // size.
+    RemoteFile Stat(std::string_view remoteName);
 
-    // True when the server has deleted the file.
-    bool RemoveRemote(std::string_view remoteName);
+    // Reads the file back (RETR) and compares it with the local file, byte for byte and in length, a piece of each at
+    // a time, and stops reading at the first difference; a size from SIZE that differs needs no reading. Missing as
+    // for Stat; Unknown when the file cannot be read (RETR refused, the connection lost, the local file unreadable).
+    // Without SIZE, a 550 to RETR is Unknown too: it may as well be a refusal.
+    Comparison CompareWithLocal(std::string_view remoteName, std::string_view localPath);
 
-    // The connections that the library has open, so that a stop can cut them from another thread at once.
+    // DELE, always in the site's directory, also on a connection that was just made again. Refused when the server
+    // answers with an error; Unknown when it could not be asked.
+    Removal RemoveRemote(std::string_view remoteName);
+
+    // The connections that the library has open, so that a stop can cut them from another thread at once. The
+    // library closes a data connection that it has accepted without telling, and its number may then belong to
+    // another part of the process: each socket is noted with its identity, which is checked before it is cut, and
+    // the accepted ones are forgotten when their transfer ends.
     class Sockets {
     public:
-        void Add(int socket);
+        void Add(int socket, bool isAccepted);
         void Remove(int socket);
+        void ForgetAccepted();
+        // Cuts each connection on which the server has spoken or hung up while no request was under way.
+        void CutEnded();
         void ShutDownAll();
 
     private:
+        struct Identity {
+            std::uint64_t Device = 0;
+            std::uint64_t Inode = 0;
+            bool IsAccepted = false;
+        };
+
         std::mutex FMutex;
-        std::set<int> FOpen;
+        std::map<int, Identity> FOpen;
     };
 
 private:
@@ -70,8 +102,11 @@ private:
         void operator()(void* handle) const;
     };
 
-    // Sets the file's address; false for a name that could reach another directory or add a command.
+    // Sets the file's address; false for a name that could reach another directory or add a command, and once the
+    // session is closed or stopped.
     bool Address(std::string_view remoteName);
+    // Asks the fault seam for the request; one that it refuses ends the connection, as a drop would.
+    bool MayGoOut(std::string_view remoteName);
 
     std::chrono::seconds FPatience;
     std::stop_token FStop;

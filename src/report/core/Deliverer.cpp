@@ -35,6 +35,11 @@ void Deliverer::CompareWithBackEnd()
         if (FJournal.IsEnteredHere(entry.Key) || FCleared.contains(entry.Key)) {
             continue;
         }
+        // Only a file that is not on the server may have been replaced, and only records in doubt may be held.
+        if (entry.Put == PutState::OnServer && entry.Records != RecordState::InDoubt) {
+            FCleared.insert(entry.Key);
+            continue;
+        }
         auto day = heldOfDay.find(entry.DataDate);
         if (day == heldOfDay.end()) {
             day = heldOfDay.emplace(entry.DataDate, RecordedFiles(entry.DataDate)).first;
@@ -319,10 +324,10 @@ void Deliverer::Settle(SettleOrder order)
         StoreRecords(keys, requests);
         return;
     }
+    // The file is on the server: a failed record does not keep its rows from being marked.
     for (const QXString& key : keys) {
-        if (StoreRecords({key}, requests)) {
-            MarkRows(key, requests[key]);
-        }
+        StoreRecords({key}, requests);
+        MarkRows(key, requests[key]);
     }
 }
 

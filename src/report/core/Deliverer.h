@@ -86,6 +86,9 @@ public:
     // The entries that reached the server here.
     const std::vector<Delivery>& Delivered() const { return FDelivered; }
 
+    // Whether the entry could not go on here, at any step, and waits for a later run.
+    bool HasFailed(std::string_view key) const { return FFailed.contains(key) || FMarkingFailed.contains(key); }
+
 private:
     // What the server holds under a delivery's name.
     enum class Holding { Ours, Missing, Other, Unknown };

@@ -152,7 +152,7 @@ TEST(AutoUpload, AnOutageOfSeveralRunsDeliversNothingTwice)
     runs.Ftp.Stop();
     EXPECT_THAT(runs.Run(), StartsWith("未上报|连接FTP服务器失败！ 待下次上报：A001_0001_"));
     EXPECT_THAT(runs.Log, Contains("ERR 文件:0003_1000_20240506.xlsx等待下次上报"));
-    runs.Ftp.Restart({.RefusedCommand = "CWD"});
+    runs.Ftp.Restart({.RefusedCommands = {"CWD"}});
     EXPECT_THAT(runs.Run(), EndsWith("、0003_1000_20240506.xlsx"));
     EXPECT_THAT(runs.Log, Contains("ERR 改变FTP服务器的工作目录失败！"));
     ExpectNothingReported(runs);
@@ -293,7 +293,7 @@ TEST(AutoUpload, AFailedMarkIsToldAndRepeatedButTheFilesAreRecordedOnce)
     runs.Configure({{"FILTYP", "01"}});
     runs.Bank().Fail({"JRSUPFLG"});
     runs.Bank().Fail({"JRTUPFLG"});
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|修改总额数据上报状态失败 待下次上报："));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|修改总额数据上报状态失败 已上传、待下次登记："));
     EXPECT_THAT(runs.Log, Contains("ERR 修改大额数据上报状态失败"));
     EXPECT_THAT(runs.Boxes.TakeTexts(), SizeIs(1));
     EXPECT_THAT(runs.Data.Files(), SizeIs(2));

@@ -11,6 +11,8 @@
 namespace qx {
 namespace {
 
+using Texts = std::vector<std::string>;
+
 using testing::_;
 using testing::Each;
 using testing::ElementsAre;
@@ -80,16 +82,19 @@ TEST(ManualUpload, ReportsTotalsAsASheetButNotWithoutARow)
 TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
 {
     const std::pair<FtpFaults, const char*> cases[] = {
-        {{.RefusedCommand = "PASS"}, "连接FTP服务器失败！"},
-        {{.RefusedCommand = "CWD"}, "改变FTP服务器的工作目录失败！"},
+        {{.RefusedCommands = {"PASS"}}, "连接FTP服务器失败！"},
+        {{.RefusedCommands = {"CWD"}}, "改变FTP服务器的工作目录失败！"},
         {{.DroppedFiles = "*"}, "文件上传失败！"},
     };
     ReportingRig rig;
     for (const auto& [faults, text] : cases) {
+        // After the first, the back end is asked of the day of the file that waits.
+        const bool isFirst = rig.Ftp.Commands().empty();
         rig.Ftp.Restart(faults);
         ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
         EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(text));
-        EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET"));
+        const Texts expected = isFirst ? Texts{"JRCFGGET"} : Texts{"JRCFGGET", "JRFILQRY"};
+        EXPECT_EQ(rig.TakeRequests(), expected);
     }
 }
 

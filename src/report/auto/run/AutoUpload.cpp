@@ -123,8 +123,8 @@ void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
         return;
     }
     const Outcome outcome = DoUpload(*FConfig, run);
-    LoggedDeliveries(run.Log).TellWaiting(run.Journal);
-    FinishUpload(outcome, run.Deliveries.HasDelivered(), run.Log);
+    LoggedDeliveries(run.Log).TellWaiting(run.Journal, run.Deliveries);
+    FinishUpload(outcome, run);
 }
 
 AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
@@ -149,13 +149,11 @@ AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
     // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
     const bool largeSettled = recorded->LargeExists || hasNoPayments;
     const bool totalSettled = recorded->TotalExists || hasNoTotals;
-    const bool isNothingDue =
-        (recorded->LargeExists && totalSettled) || (recorded->TotalExists && largeSettled);
-    run.Deliveries.FinishAll(SettleOrder::MarksFirst);
-    if (!allBuilt || IsDayWaiting(run.Journal)) {
-        return Outcome::Failed;
+    if ((recorded->LargeExists && totalSettled) || (recorded->TotalExists && largeSettled)) {
+        return allBuilt ? Outcome::NothingDue : Outcome::Failed;
     }
-    return isNothingDue ? Outcome::NothingDue : Outcome::Delivered;
+    run.Deliveries.FinishAll(SettleOrder::MarksFirst);
+    return allBuilt && !IsDayWaiting(run.Journal) ? Outcome::Delivered : Outcome::Failed;
 }
 
 bool AutoUpload::IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type) const
@@ -290,15 +288,21 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
     return true;
 }
 
-void AutoUpload::FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log)
+void AutoUpload::FinishUpload(Outcome outcome, Run run)
 {
     // Files that an earlier run left and this one delivered make a row, even on a day that is reported already.
-    const bool reported = outcome == Outcome::Delivered || (outcome == Outcome::NothingDue && hasDelivered);
+    const bool hasDelivered = run.Deliveries.HasDelivered();
     if (FDataDate != ALREADY_REPORTED) {
         FRowDate.clear();
     }
+    // A file of the row's day that could not go here keeps that day from being reported.
+    const bool isRowDayWaiting = std::ranges::any_of(run.Journal.Entries(), [&](const Delivery& entry) {
+        return entry.DataDate == RowDate() && run.Deliveries.HasFailed(entry.Key);
+    });
+    const bool reported =
+        (outcome == Outcome::Delivered || (outcome == Outcome::NothingDue && hasDelivered)) && !isRowDayWaiting;
     if (FDataDate != ALREADY_REPORTED || hasDelivered) {
-        AddTaskRow(reported, log);
+        AddTaskRow(reported, run.Log);
     }
 }
 

@@ -83,7 +83,7 @@ private:
     bool BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run);
     bool EnterReport(std::vector<BuiltFile> files, Run run) const;
     bool IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type = {}) const;
-    void FinishUpload(Outcome outcome, bool hasDelivered, RunLog& log);
+    void FinishUpload(Outcome outcome, Run run);
     void AddTaskRow(bool reported, const RunLog& log) const;
 
     RunListener& FListener;

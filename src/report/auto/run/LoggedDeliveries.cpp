@@ -61,11 +61,13 @@ void LoggedDeliveries::OnJournalFailure(JournalState state, const QXString& fold
     FLog.NamedFailure(text.Before, folder, text.After);
 }
 
-void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal)
+void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal, const Deliverer& deliveries)
 {
     std::vector<RunLog::WaitingFile> files;
     for (const Delivery& entry : journal.Entries()) {
-        files.push_back({entry.Name, WaitingText(entry), entry.Put == PutState::OnServer});
+        if (deliveries.HasFailed(entry.Key)) {
+            files.push_back({entry.Name, WaitingText(entry), entry.Put == PutState::OnServer});
+        }
     }
     FLog.Waiting(files);
 }

@@ -17,8 +17,8 @@ public:
     void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) override;
     void OnJournalFailure(JournalState state, const QXString& folder) override;
 
-    // Each file that the journal still holds: it goes with the next run.
-    void TellWaiting(const DeliveryJournal& journal);
+    // Each file of the journal that could not go here: it goes with the next run.
+    void TellWaiting(const DeliveryJournal& journal, const Deliverer& deliveries);
 
 private:
     RunLog& FLog;
