@@ -16,8 +16,8 @@ enum class StepAction { Count, Fail, Kill };
 
 struct StepFault {
     StepAction Action = StepAction::Count;
-    int Number = 0;              // from 1
-    std::optional<IoStep> Kind;  // any kind when there is none
+    int Number = 0;             // from 1
+    std::optional<IoStep> Kind; // any kind when there is none
 };
 
 // "fail:N", "kill:N", "fail:write:N" and so on; nothing for another text.

@@ -18,7 +18,7 @@ struct Options {
     std::optional<int> Entry; // the function to open at once
     SampleChoices Samples;
     bool ReportNow = false;
-    std::optional<Failure> Kill; // for trying what a killed run leaves
+    std::optional<Failure> Kill;   // for trying what a killed run leaves
     std::optional<StepFault> Step; // the same for a file or FTP step, or its count
 };
 

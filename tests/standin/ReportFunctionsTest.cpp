@@ -259,20 +259,26 @@ TEST_F(ReportFunctionsTest, NeedsNoTotalsFileOnADayWithoutPayments)
     EXPECT_EQ(SynchroniseAutomatically(), ALREADY_REPORTED);
 }
 
-TEST_F(ReportFunctionsTest, StoresReplacesAndFiltersFileRecords)
+// A record is stored once: a second store of its key is refused whole, as by a back end whose key is unique.
+TEST_F(ReportFunctionsTest, StoresFileRecordsOnceAndFiltersThem)
 {
-    QXProperty workbook = FileRecord("b", "0001", false);
+    QXProperty workbook = FileRecord("c", "0001", false);
     workbook.SetValue("FILTYP", "02");
     workbook.SetValue("FILCOT", "<Package>\r\n<a>甲 ;&amp;</a>"_gbk);
     Exchange("JRFILEUP", {{"JRFILEUPX", {FileRecord("a", "0001", true, YESTERDAY), FileRecord("b", "0003", false)}}});
+    QXProperty again = workbook;
+    again.SetValue("UNQKEY", "b");
+    const QXIniPlus refused = Exchange("JRFILEUP", {{"JRFILEUPX", {workbook, again}}});
+    EXPECT_NE(refused.GetValue("SYCOMRETZ", "ERRCOD"), "");
     Exchange("JRFILEUP", {{"JRFILEUPX", {workbook}}});
 
     const auto query = [&](const char* filter) { return Send("JRFILQRY", "JRFILQRYX", filter).Records("JRFILEUPX"); };
     const QXPropertyVector all = query("");
-    ASSERT_THAT(Column(all, "UNQKEY"), ElementsAre("a", "b"));
-    EXPECT_TRUE(all[1].Matches(workbook));
-    EXPECT_NE(all[0].GetValue("UPLUSR"), all[1].GetValue("UPLUSR"));
-    EXPECT_THAT(Column(query("FILTYP=02"), "UNQKEY"), ElementsAre("b"));
+    ASSERT_THAT(Column(all, "UNQKEY"), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(all[1].GetValue("DTATYP"), "0003");
+    EXPECT_TRUE(all[2].Matches(workbook));
+    EXPECT_NE(all[0].GetValue("UPLUSR"), all[2].GetValue("UPLUSR"));
+    EXPECT_THAT(Column(query("FILTYP=02"), "UNQKEY"), ElementsAre("c"));
     EXPECT_THAT(Column(query("DTADAT=2024-02-29 ;UPLFLG=02"), "UNQKEY"), ElementsAre("a"));
     EXPECT_THAT(query("UPLFLG=01"), IsEmpty());
 }

@@ -107,17 +107,16 @@ Fault ServerFault(std::string name, const FtpFaults& faults)
 const Fault NO_REPORT_FOLDER = ReportFolderSetTo("NoReportFolder", "");
 const Fault NOTHING_WRITABLE = ReportFolderSetTo("NothingWritable", "/dev/null/reports");
 // A file where the journal's folder belongs.
-const Fault JOURNAL_BLOCKED = {
-    "JournalBlocked",
-    [](ReportingDesk& desk) {
-        const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
-        ForceDirectories(ExtractFilePath(folder.substr(0, folder.size() - 1)));
-        (void)WriteFile(folder.substr(0, folder.size() - 1), "not a folder");
-    },
-    [](ReportingDesk& desk) {
-        const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
-        RemoveFile(folder.substr(0, folder.size() - 1));
-    }};
+const Fault JOURNAL_BLOCKED = {"JournalBlocked",
+                               [](ReportingDesk& desk) {
+                                   const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
+                                   ForceDirectories(ExtractFilePath(folder.substr(0, folder.size() - 1)));
+                                   (void)WriteFile(folder.substr(0, folder.size() - 1), "not a folder");
+                               },
+                               [](ReportingDesk& desk) {
+                                   const std::string folder = desk.Home.Path(standin::layout::DELIVERIES);
+                                   RemoveFile(folder.substr(0, folder.size() - 1));
+                               }};
 const Fault SERVER_DOWN = {"ServerDown", [](ReportingDesk& desk) { desk.Ftp.Stop(); }, RestartServer};
 const Fault LOGIN_REFUSED = ServerFault("LoginRefused", {.RefusedCommands = {"PASS"}});
 const Fault DIRECTORY_REFUSED = ServerFault("DirectoryRefused", {.RefusedCommands = {"CWD"}});
@@ -201,8 +200,9 @@ void AddAutomaticFileCases(std::vector<Case>& cases)
     const State withoutWorkbook = {threeFiles, threeFiles, {PAYMENTS, TOTALS}};
 
     add(NO_REPORT_FOLDER, {"获取系统暂存路径失败"}, {.Boxes = {NO_FOLDER_BOX}});
-    add(NOTHING_WRITABLE, {"大额支付数据XML文件生成失败", "大额支付数据Excel文件生成失败", "当日总额XML文件生成失败",
-                           "当日总额Excel文件生成失败"},
+    add(NOTHING_WRITABLE,
+        {"大额支付数据XML文件生成失败", "大额支付数据Excel文件生成失败", "当日总额XML文件生成失败",
+         "当日总额Excel文件生成失败"},
         {.Row = "未上报|当日总额Excel文件生成失败"});
     add(JOURNAL_BLOCKED, {"无法读写"}, {.Row = "未上报|上报记录"});
     // A data type goes whole or not at all, so the back end never takes it for done while one of its files is missing.
@@ -505,7 +505,8 @@ TEST(WaitingFiles, AReportByHandOfTheirDayAndTypeTakesTheirPlace)
     EXPECT_THAT(Column(desk.Data.Totals(), "UPLFLG"), testing::Each("02"));
     // The upload took the waiting totals along, and says so, so that nobody reports them by hand again.
     EXPECT_THAT(desk.Boxes.TakeTexts(),
-                ElementsAreArray({testing::MatchesRegex("本次上报同时补报了以下等待中的文件：A001_0003_.*、0003_1000_20240506\\.xlsx")}));
+                ElementsAreArray({testing::MatchesRegex(
+                    "本次上报同时补报了以下等待中的文件：A001_0003_.*、0003_1000_20240506\\.xlsx")}));
 }
 
 // Each file and FTP step of a manual upload fails in turn; the user sees why and uploads again, as often as it takes,
@@ -543,7 +544,10 @@ TEST_P(ManualUploadStep, AFailureAtAnyStepIsMendedByUploadingAgain)
         }
         const std::vector<std::string> files = desk.Ftp.Files();
         ASSERT_THAT(files, testing::SizeIs(1));
-        EXPECT_EQ(RecordedNames(desk), files);
+        // A sheet is recorded with the package of its rows, which is not sent.
+        const std::vector<std::string> recorded = RecordedNames(desk);
+        EXPECT_THAT(recorded, testing::Contains(files.front()));
+        EXPECT_THAT(recorded, testing::SizeIs(std::string(GetParam()) == SHEET_BUTTON ? 2 : 1));
         EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
         if (HasFailure()) {
             return;
@@ -552,7 +556,9 @@ TEST_P(ManualUploadStep, AFailureAtAnyStepIsMendedByUploadingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, ManualUploadStep, testing::Values(PACKAGE_BUTTON, SHEET_BUTTON),
-                         [](const auto& info) { return std::string(info.param) == PACKAGE_BUTTON ? "Package" : "Sheet"; });
+                         [](const auto& info) {
+                             return std::string(info.param) == PACKAGE_BUTTON ? "Package" : "Sheet";
+                         });
 
 } // namespace
 } // namespace qx

@@ -176,8 +176,8 @@ TEST_P(StepFault, TheNextRunsFinishTheDayOnce)
     for (int step = 1 + GetParam().Shard; step <= steps; step += SHARDS) {
         SCOPED_TRACE(GetParam().Action + " at step " + std::to_string(step));
         Host host;
-        const int struck = host.ReportNow({"--step-fault", QString::fromStdString(GetParam().Action + ':') +
-                                                               QString::number(step)});
+        const int struck =
+            host.ReportNow({"--step-fault", QString::fromStdString(GetParam().Action + ':') + QString::number(step)});
         if (GetParam().Action == "kill") {
             EXPECT_EQ(struck, EXIT_KILLED) << host.Output;
         }
@@ -226,9 +226,8 @@ TEST(SharedReportDirectory, EachInstallationDeliversItsOwnDay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, StepFault, testing::ValuesIn(Walks()), [](const auto& info) {
-    return info.param.Action + std::to_string(info.param.Shard);
-});
+INSTANTIATE_TEST_SUITE_P(EveryStep, StepFault, testing::ValuesIn(Walks()),
+                         [](const auto& info) { return info.param.Action + std::to_string(info.param.Shard); });
 
 } // namespace
 } // namespace qx

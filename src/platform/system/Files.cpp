@@ -8,8 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <fcntl.h>
+#include <random>
 #include <unistd.h>
 
 namespace qx {

@@ -4,7 +4,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/QtText.h"
 
-
 namespace qx {
 
 bool WriteUtf8File(std::string_view path, std::string_view text)

@@ -305,8 +305,7 @@ void Deliverer::Settle(SettleOrder order)
     std::vector<QXString> keys;
     std::map<QXString, QXIniPlus> requests;
     for (const Delivery& entry : FJournal.Entries()) {
-        if (entry.Put != PutState::OnServer || entry.IsFinished() || !IsCleared(entry) ||
-            FFailed.contains(entry.Key)) {
+        if (entry.Put != PutState::OnServer || entry.IsFinished() || !IsCleared(entry) || FFailed.contains(entry.Key)) {
             continue;
         }
         std::optional<QXIniPlus> taken = FJournal.TakeRequests(entry);

@@ -68,11 +68,26 @@ std::optional<Value> ValueOf(const std::array<std::pair<Value, std::string_view>
 }
 
 // The fields of an entry's line, in their order.
-enum Field { KEY, TYPE, FORM, ORIGIN, DATE, NAME, SIZE, DIGEST, REQUESTS_SIZE, REQUESTS_DIGEST, REPORT, PUT, RECORDS,
-             MARKED, FIELD_COUNT };
+enum Field {
+    KEY,
+    TYPE,
+    FORM,
+    ORIGIN,
+    DATE,
+    NAME,
+    SIZE,
+    DIGEST,
+    REQUESTS_SIZE,
+    REQUESTS_DIGEST,
+    REPORT,
+    PUT,
+    RECORDS,
+    MARKED,
+    FIELD_COUNT
+};
 constexpr std::array<std::string_view, FIELD_COUNT> FIELD_NAMES{
-    "key",  "type", "form",   "origin",     "date",   "name", "size",   "digest", "requests-size", "requests-digest",
-    "report", "put", "records", "rows-marked"};
+    "key",    "type", "form",    "origin",     "date", "name", "size", "digest", "requests-size", "requests-digest",
+    "report", "put",  "records", "rows-marked"};
 
 constexpr char KEY_SEPARATOR[] = ",";
 
@@ -114,8 +129,8 @@ bool IsDate(std::string_view text)
 // A name as the builder writes it: a plain name in the current folder, of its form's extension, with its date.
 bool IsBuiltName(std::string_view name, ReportFormat format, std::string_view date)
 {
-    const std::string digits = std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) +
-                               std::string(date.substr(8, 2));
+    const std::string digits =
+        std::string(date.substr(0, 4)) + std::string(date.substr(5, 2)) + std::string(date.substr(8, 2));
     const std::string_view extension = NameOf(EXTENSIONS, format);
     return IsPlainFileName(name) && name.size() > extension.size() && name.ends_with(extension) &&
            name.find(digits) != std::string_view::npos;
@@ -289,8 +304,8 @@ std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
         entries.push_back(std::move(*entry));
         at = lineEnd + 1;
     }
-    const std::string expected = std::string(END_START) + ' ' + std::to_string(entries.size()) + ' ' +
-                                 DigestOf(text.substr(0, endLine));
+    const std::string expected =
+        std::string(END_START) + ' ' + std::to_string(entries.size()) + ' ' + DigestOf(text.substr(0, endLine));
     return end == expected ? std::optional(std::move(entries)) : std::nullopt;
 }
 
@@ -368,9 +383,8 @@ bool DeliveryJournal::Enter(std::vector<Entering> files)
     for (Entering& file : files) {
         Delivery& entry = file.Entry;
         entry.Name = file.File.Name;
-        const bool isNew = IsKey(entry.Key) && std::ranges::none_of(entries, [&](const Delivery& d) {
-                               return d.Key == entry.Key;
-                           });
+        const bool isNew =
+            IsKey(entry.Key) && std::ranges::none_of(entries, [&](const Delivery& d) { return d.Key == entry.Key; });
         if (!isNew || !IsDate(entry.DataDate) || !IsBuiltName(entry.Name, entry.Format, entry.DataDate)) {
             return removeWritten();
         }

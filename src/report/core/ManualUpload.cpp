@@ -237,7 +237,8 @@ void ManualUpload::TellOthersDelivered(const Deliverer& deliverer, std::string_v
         }
     }
     if (!names.empty()) {
-        const QXString text = GetMappedText("本次上报同时补报了以下等待中的文件："_gbk) + names.Join(GetMappedText("、"_gbk));
+        const QXString text =
+            GetMappedText("本次上报同时补报了以下等待中的文件："_gbk) + names.Join(GetMappedText("、"_gbk));
         ShowMessageBox(text, {}, MB_ICONINFORMATION);
     }
 }

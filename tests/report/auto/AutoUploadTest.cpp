@@ -425,7 +425,8 @@ TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
     runs.Run();
     const std::string folder = GetSysProperty(property::ROOT_DIRECTORY) + "BankData\\Quorant\\Deliveries\\";
     for (const auto& item : std::filesystem::directory_iterator(NativePath(folder))) {
-        if (item.path().extension() == ".file" && ReadFile(AnsiPath(item.path()))->find("<SJLX>0001<") != std::string::npos) {
+        if (item.path().extension() == ".file" &&
+            ReadFile(AnsiPath(item.path()))->find("<SJLX>0001<") != std::string::npos) {
             ASSERT_TRUE(WriteFile(AnsiPath(item.path()), "lost"));
         }
     }
@@ -443,7 +444,8 @@ TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
     ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments("2024-05-06")) && byHand.BuildFile(ReportFormat::Package));
     byHand.Send({}, [] {});
     EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
-    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"), ElementsAre("2024-05-06", "2024-05-07", "2024-05-07", "2024-05-06"));
+    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"),
+                ElementsAre("2024-05-06", "2024-05-07", "2024-05-07", "2024-05-06"));
     EXPECT_EQ(runs.Run(), "");
     EXPECT_THAT(runs.Log, IsEmpty());
 }

@@ -26,8 +26,7 @@ protected:
     }
 
     // A payment package and its sheet, entered together, as the automatic run does.
-    bool EnterReport(DeliveryJournal& journal, const QXString& packageKey = "p1_01",
-                     const QXString& sheetKey = "p1_02")
+    bool EnterReport(DeliveryJournal& journal, const QXString& packageKey = "p1_01", const QXString& sheetKey = "p1_02")
     {
         QXIniPlus packageRequests;
         packageRequests.SetSection(RECORDS_SECTION, {{{"UNQKEY", packageKey}, {"FILCOT", "a ;b\r\n<c>"}}});
@@ -38,10 +37,10 @@ protected:
         files.push_back({.Entry = {.Key = packageKey, .DataDate = "2024-05-06", .Report = report},
                          .File = Package,
                          .Requests = std::move(packageRequests)});
-        files.push_back({.Entry = {.Key = sheetKey, .Format = ReportFormat::Sheet, .DataDate = "2024-05-06",
-                                   .Report = report},
-                         .File = Sheet,
-                         .Requests = std::move(sheetRequests)});
+        files.push_back(
+            {.Entry = {.Key = sheetKey, .Format = ReportFormat::Sheet, .DataDate = "2024-05-06", .Report = report},
+             .File = Sheet,
+             .Requests = std::move(sheetRequests)});
         return journal.Enter(std::move(files));
     }
 
@@ -114,8 +113,8 @@ TEST_F(DeliveryJournalTest, ClearsWhatAKilledRunLeftBesideAWholeJournal)
     ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\journal.txt.tmp-0123456789abcdef"), "cut"));
     DeliveryJournal reopened(Dir.Path("Deliveries\\"));
     ASSERT_EQ(reopened.Load(), JournalState::Ready);
-    EXPECT_THAT(FolderFiles(), ElementsAre("journal.txt", "p1_01.file", "p1_01.requests", "p1_02.file",
-                                           "p1_02.requests"));
+    EXPECT_THAT(FolderFiles(),
+                ElementsAre("journal.txt", "p1_01.file", "p1_01.requests", "p1_02.file", "p1_02.requests"));
 }
 
 // Whatever is wrong with the journal, nothing is delivered and nothing in its folder is removed.

@@ -1,9 +1,9 @@
-#include "standin/Layout.h"
 #include "common/Translation.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "report/manual/ManualWindows.h"
+#include "standin/Layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -266,8 +266,7 @@ TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
     ManualWindows rig;
     TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
     ASSERT_TRUE(ForceDirectories(rig.Home.Path(standin::layout::DELIVERIES)));
-    std::optional<FileLock> otherRun =
-        FileLock::TryTake(rig.Home.Path(standin::layout::DELIVERIES) + "run.lock");
+    std::optional<FileLock> otherRun = FileLock::TryTake(rig.Home.Path(standin::layout::DELIVERIES) + "run.lock");
     ASSERT_TRUE(otherRun->IsTaken());
     user::Click(form, "btUploadXML");
     WaitUntil([&] { return TextOf(form, "StatusBar").find("另一上报正在进行") != std::string::npos; });
