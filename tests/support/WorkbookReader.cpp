@@ -2,13 +2,28 @@
 
 #include "platform/system/Paths.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace qx {
 namespace {
+
+// What the script printed, when it ran to its end.
+std::optional<QByteArray> RunScript(const char* script, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QX_WORKBOOK_PYTHON, QStringList{QStringLiteral(QX_WORKBOOK_SCRIPTS) + script} + arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
 
 WorkbookCell ToCell(const QJsonObject& cell)
 {
@@ -25,14 +40,13 @@ std::ostream& operator<<(std::ostream& stream, const WorkbookCell& cell)
 
 std::optional<WorkbookCells> ReadWorkbook(std::string_view path, std::string_view password)
 {
-    QProcess reader;
-    reader.start(QX_WORKBOOK_PYTHON,
-                 {QX_WORKBOOK_READER, QString::fromStdString(NativePath(path).native()), QString::fromUtf8(password)});
-    if (!reader.waitForFinished(-1) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+    const std::optional<QByteArray> json =
+        RunScript("read_workbook.py", {QString::fromStdString(NativePath(path).native()), QString::fromUtf8(password)});
+    if (!json) {
         return std::nullopt;
     }
     WorkbookCells rows;
-    for (const auto& row : QJsonDocument::fromJson(reader.readAllStandardOutput()).array()) {
+    for (const auto& row : QJsonDocument::fromJson(*json).array()) {
         std::vector<WorkbookCell>& cells = rows.emplace_back();
         for (const auto& cell : row.toArray()) {
             cells.push_back(ToCell(cell.toObject()));
@@ -52,6 +66,30 @@ std::optional<WorkbookValues> ReadWorkbookValues(std::string_view path, std::str
         std::ranges::transform(cells, std::back_inserter(values.emplace_back()), &WorkbookCell::Value);
     }
     return values;
+}
+
+std::optional<std::string> ChangeWorkbookPart(std::string_view workbook, std::string_view part,
+                                              const std::function<std::string(std::string)>& change)
+{
+    const QTemporaryDir folder;
+    const QString original = folder.filePath("original.xlsx");
+    const QString changed = folder.filePath("changed.xlsx");
+    QFile file(original);
+    if (!file.open(QIODevice::WriteOnly) || file.write(workbook.data(), std::ssize(workbook)) != std::ssize(workbook)) {
+        return std::nullopt;
+    }
+    file.close();
+    const QString partName = QString::fromUtf8(part);
+    const std::optional<QByteArray> bytes = RunScript("workbook_part.py", {original, partName});
+    if (!bytes || !RunScript("workbook_part.py", {original, partName, changed},
+                             QByteArray::fromStdString(change(bytes->toStdString())))) {
+        return std::nullopt;
+    }
+    QFile result(changed);
+    if (!result.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return result.readAll().toStdString();
 }
 
 } // namespace qx

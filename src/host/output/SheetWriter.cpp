@@ -36,16 +36,12 @@ void SheetWriter::WriteRows(const QXStringVector2D& rows, int firstRow, Formats 
     }
 }
 
-void SheetWriter::Save(std::string_view password)
+std::string SheetWriter::Save(std::string_view password)
 {
     if (!password.empty()) {
         OleSetPropertyStr(FWorkbook, "Password", password);
     }
-    if (FWasOpen) {
-        FWorkbook.Call("Save");
-    } else {
-        OleCallProcedureStr(FWorkbook, "SaveAs", FPath);
-    }
+    return (FWasOpen ? FWorkbook.Call("Save") : FWorkbook.Call("SaveAs", {std::string_view(FPath)})).AsText();
 }
 
 void SheetWriter::Quit()

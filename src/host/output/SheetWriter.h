@@ -16,8 +16,8 @@ public:
     Variant Range(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void WriteRows(const QXStringVector2D& rows, int firstRow, Formats formats);
 
-    // An empty password sets none.
-    void Save(std::string_view password);
+    // An empty password sets none. The result is the saved file's bytes.
+    std::string Save(std::string_view password);
     void Quit();
 
 private:

@@ -4,12 +4,13 @@
 
 namespace qx {
 
-void ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password)
+std::string ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password)
 {
     SheetWriter sheet(path);
     sheet.WriteRows(table, 1, SheetWriter::Formats::Text);
-    sheet.Save(password);
+    std::string bytes = sheet.Save(password);
     sheet.Quit();
+    return bytes;
 }
 
 } // namespace qx

@@ -6,7 +6,8 @@
 namespace qx {
 
 // Every cell is stored as text, so that leading zeros and long numbers survive. An empty password sets none.
+// The result is the file's bytes, as they were checked and written.
 // A failure throws the platform's Exception and leaves an older file as it was.
-void ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password);
+std::string ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password);
 
 } // namespace qx

@@ -120,8 +120,8 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     const QXString baseName = TypeVersionAndDate(FSubject);
     const QXString name = baseName + SHEET_EXTENSION;
     ReportFile file{.Path = directory + name, .Name = name};
-    if (IsPlainFileName(name) && Export(rows, file.Path, onProblem)) {
-        file.Workbook = ReadFile(file.Path);
+    if (IsPlainFileName(name)) {
+        file.Workbook = Export(rows, file.Path, onProblem);
     }
     if (!file.Workbook) {
         return BuildFailure::NotWritten;
@@ -211,20 +211,19 @@ QXStringVector2D ReportBuilder::SheetTable(const QXPropertyVector& rows) const
     return table;
 }
 
-bool ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
-                           const ExportProblemHandler& onProblem) const
+std::optional<std::string> ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
+                                                 const ExportProblemHandler& onProblem) const
 {
     try {
         QXStringVector2D table = SheetTable(rows);
         if (FileExists(path) && !RemoveFile(path)) {
             onProblem(ExportProblem::OldFileStays);
         }
-        ExcelWriteTable(path, table, {});
-        return true;
+        return ExcelWriteTable(path, table, {});
     } catch (const TException&) {
-        return false;
+        return std::nullopt;
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 

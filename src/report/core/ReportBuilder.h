@@ -57,7 +57,9 @@ private:
     QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
     QXString PackageText(const QXPropertyVector& rows);
     QXStringVector2D SheetTable(const QXPropertyVector& rows) const;
-    bool Export(const QXPropertyVector& rows, const QXString& path, const ExportProblemHandler& onProblem) const;
+    // The workbook's bytes, as they were checked and written; nothing when it was not written.
+    std::optional<std::string> Export(const QXPropertyVector& rows, const QXString& path,
+                                      const ExportProblemHandler& onProblem) const;
     QXProperty PackageRecord(const QXPropertyVector& rows, QXString text) const;
     void Identify(QXProperty& record, const char* fileType, const QXString& fileName) const;
 

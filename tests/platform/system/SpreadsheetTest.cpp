@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/spreadsheet/SpreadsheetApplication.h"
+#include "platform/system/spreadsheet/XlsxCheck.h"
 #include "platform/system/spreadsheet/XlsxFile.h"
 #include "support/TempDir.h"
 #include "support/WorkbookReader.h"
@@ -14,6 +15,7 @@ namespace qx {
 namespace {
 
 using namespace std::string_literals;
+using testing::HasSubstr;
 using testing::Optional;
 
 Worksheet Column(const std::vector<std::string>& texts, NumberFormat format = NumberFormat::Text)
@@ -89,7 +91,8 @@ TEST_F(XlsxFileTest, AnAmountIsANumberOnlyWhenNothingIsLost)
 
 TEST_F(XlsxFileTest, APasswordEncryptsTheFile)
 {
-    SaveXlsxFile(Path, Column({"secret"}), "口令1"_gbk);
+    const std::string saved = SaveXlsxFile(Path, Column({"secret"}), "口令1"_gbk);
+    EXPECT_EQ(ReadFile(Path), saved);
     EXPECT_THAT(ReadWorkbookValues(Path, "口令1"), Optional(WorkbookValues{{"secret"}}));
     EXPECT_EQ(ReadWorkbookValues(Path, "口令2"), std::nullopt);
     EXPECT_EQ(ReadWorkbookValues(Path), std::nullopt);
@@ -104,21 +107,120 @@ TEST_F(XlsxFileTest, AFailedSaveThrowsAndKeepsTheOlderFile)
     EXPECT_EQ(ReadFile(Path), "older");
 }
 
-TEST_F(XlsxFileTest, AFullTemporaryFolderNeverGivesAShortenedSheet)
+TEST_F(XlsxFileTest, AFullTemporaryFolderFailsTheSaveAndLeavesNoFile)
 {
-    // The limits pass the size of the rows, then that of the whole sheet; the compressed file is far below both.
+    // The limits pass the size of the rows, then that of the whole sheet, which libxlsxwriter cuts short without
+    // noticing; the compressed file is far below both.
     const std::string text(30'000, 'x');
-    int failures = 0;
-    for (const rlim_t limit : {20'000, 30'300, 40'000}) {
+    for (const rlim_t limit : {20'000, 30'300}) {
+        const ScopedFileSizeLimit fullDisk(limit);
         try {
-            const ScopedFileSizeLimit fullDisk(limit);
             SaveXlsxFile(Path, Column({text}), "");
-        } catch (const Exception&) {
-            ++failures;
+            ADD_FAILURE() << limit;
+        } catch (const Exception& error) {
+            EXPECT_THAT(error.Message, HasSubstr("Cannot save the workbook")) << limit;
+            if (limit == 30'300) {
+                EXPECT_THAT(error.Message, HasSubstr("xl/worksheets/sheet1.xml"));
+            }
         }
     }
-    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Native()));
+
+    const ScopedFileSizeLimit roomyDisk(40'000);
+    const std::string saved = SaveXlsxFile(Path, Column({text}), "");
+    EXPECT_EQ(ReadFile(Path), saved);
     EXPECT_THAT(ReadWorkbookValues(Path), Optional(WorkbookValues{{text}}));
+}
+
+// A workbook as the writer builds it, and the same damaged as a failed write into one of its parts would leave it.
+class XlsxCheckTest : public testing::Test {
+protected:
+    // Enough rows for the sheet to be read in several pieces, and rows and cells that the writer leaves out.
+    static void SetUpTestSuite()
+    {
+        constexpr int ROW_COUNT = 12'000;
+        Sheet = {{{"number"}, {"name", {NumberFormat::Text}}, {"amount"}}, {}, {{""}, {"", {NumberFormat::Text}}}};
+        for (int row = 1; row <= ROW_COUNT; ++row) {
+            Sheet.push_back({{std::to_string(row), {NumberFormat::Text}},
+                             {"华东公司的第 "_gbk + std::to_string(row) + " 笔付款"_gbk, {NumberFormat::Text}},
+                             {"1,234.50", {NumberFormat::Amount}}});
+        }
+        const TempDir folder;
+        Package = SaveXlsxFile(folder.Path("a.xlsx"), Sheet, "");
+    }
+
+    static std::string RowOf(const std::string& xml, int number)
+    {
+        const std::size_t start = xml.find("<row r=\"" + std::to_string(number) + '"');
+        return xml.substr(start, xml.find("</row>", start) + 6 - start);
+    }
+
+    static inline Worksheet Sheet;
+    static inline std::string Package;
+};
+
+TEST_F(XlsxCheckTest, TakesTheWholeWorkbook)
+{
+    EXPECT_NO_THROW(CheckXlsxPackage(Package, Sheet));
+}
+
+TEST_F(XlsxCheckTest, RefusesEveryDamagedWorkbook)
+{
+    constexpr char SHEET[] = "xl/worksheets/sheet1.xml";
+    const auto erase = [](std::string xml, const std::string& part) { return xml.erase(xml.find(part), part.size()); };
+    struct Damage {
+        const char* Name;
+        const char* Part; // none for a change to the archive
+        std::function<std::string(std::string)> Change;
+        std::string Fault;
+    };
+    const std::vector<Damage> damages = {
+        {"empty types", "[Content_Types].xml", [](const std::string&) { return ""; }, "[Content_Types].xml"},
+        {"styles cut short", "xl/styles.xml", [](const std::string& xml) { return xml.substr(0, xml.size() / 2); },
+         "xl/styles.xml"},
+        {"sheet cut short", SHEET, [](const std::string& xml) { return xml.substr(0, xml.size() * 2 / 3); }, SHEET},
+        {"4 KiB lost in the middle of the sheet", SHEET,
+         [](std::string xml) { return xml.erase(xml.size() / 2, 4096); }, SHEET},
+        {"rows lost at the end", SHEET,
+         [](const std::string& xml) {
+             return xml.substr(0, xml.find("</row>", xml.size() / 2) + 6) + "</sheetData></worksheet>";
+         },
+         "rows where 12002 were written"},
+        {"first payment missing", SHEET, [&](const std::string& xml) { return erase(xml, RowOf(xml, 4)); },
+         "row 5 with 3 cells where row 4 with 3 cells was written"},
+        {"a payment missing in the middle", SHEET, [&](const std::string& xml) { return erase(xml, RowOf(xml, 6000)); },
+         "row 6001 with 3 cells where row 6000"},
+        {"a cell missing near the end", SHEET,
+         [&](const std::string& xml) {
+             const std::string row = RowOf(xml, 11'000);
+             const std::size_t cell = row.find("<c r=\"B");
+             return erase(xml, row.substr(cell, row.find("</c>", cell) + 4 - cell));
+         },
+         "row 11000 with 2 cells where row 11000 with 3 cells"},
+        {"archive cut short", nullptr, [](const std::string& zip) { return zip.substr(0, zip.size() - 100); },
+         "not a whole archive"},
+        {"compressed sheet changed", nullptr, [](std::string zip) { return zip.replace(zip.size() / 2, 8, 8, 'x'); },
+         SHEET},
+        {"sheet under another name", nullptr,
+         [](std::string zip) {
+             for (std::size_t at = zip.find("sheet1.xml"); at != std::string::npos; at = zip.find("sheet1.xml", at)) {
+                 zip[at + 5] = '9';
+             }
+             return zip;
+         },
+         "lacks its part xl/worksheets/sheet1.xml"},
+    };
+    for (const Damage& damage : damages) {
+        const std::optional<std::string> damaged =
+            damage.Part == nullptr ? damage.Change(Package) : ChangeWorkbookPart(Package, damage.Part, damage.Change);
+        ASSERT_TRUE(damaged) << damage.Name;
+        try {
+            CheckXlsxPackage(*damaged, Sheet);
+            ADD_FAILURE() << damage.Name << " was taken";
+        } catch (const Exception& error) {
+            EXPECT_THAT(error.Message, HasSubstr(damage.Fault)) << damage.Name;
+        }
+    }
 }
 
 TEST(SpreadsheetApplicationTest, RunsUntilItQuitsOrIsLetGo)

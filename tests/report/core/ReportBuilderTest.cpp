@@ -158,6 +158,7 @@ TEST_F(ReportBuilderTest, ASheetTakesTheIdentifiersOfThePackageBeforeIt)
                 ElementsAre("A001", "集团", "A001_0001_1000_20240505093015_id1", "2024", "0505", "甲&乙<公司>", " =丙 ",
                             "512", "货款", "说明\"'", "03", "", "300", "", "", "", "", ""));
     EXPECT_EQ(sheet[3][2], "A001_0001_1000_20240505093015_id2");
+    EXPECT_EQ(file.Workbook, ReadFile(file.Path));
     EXPECT_THAT(Column(file.Records, "UNQKEY"), ElementsAre("pkg_02"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gsf/gsf.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -28,16 +29,25 @@ const guint8* Data(std::string_view bytes)
     return reinterpret_cast<const guint8*>(bytes.data());
 }
 
-Owned<GsfInput> OpenZipEntry(std::string_view archive, std::initializer_list<const char*> path)
+Owned<GsfInfile> OpenZip(std::string_view archive)
 {
+    StartLibrary();
     const Owned<GsfInput> source(gsf_input_memory_new(Data(archive), std::ssize(archive), FALSE));
-    Owned<GsfInput> entry(GSF_INPUT(gsf_infile_zip_new(source.get(), nullptr)));
-    for (const char* name : path) {
-        if (entry) {
-            entry.reset(gsf_infile_child_by_name(GSF_INFILE(entry.get()), name));
+    return Owned<GsfInfile>(source ? gsf_infile_zip_new(source.get(), nullptr) : nullptr);
+}
+
+// A folder of an archive has children; an entry with bytes has none, and -1 for their number.
+void AddEntryPaths(GsfInfile* folder, const std::string& prefix, std::vector<std::string>& paths)
+{
+    for (int i = 0; i < gsf_infile_num_children(folder); ++i) {
+        const Owned<GsfInput> child(gsf_infile_child_by_index(folder, i));
+        const std::string path = prefix + gsf_input_name(child.get());
+        if (gsf_infile_num_children(GSF_INFILE(child.get())) < 0) {
+            paths.push_back(path);
+        } else {
+            AddEntryPaths(GSF_INFILE(child.get()), path + '/', paths);
         }
     }
-    return entry;
 }
 
 bool WriteEntries(GsfOutfile* storage, const std::vector<CompoundEntry>& entries)
@@ -57,15 +67,39 @@ bool WriteEntries(GsfOutfile* storage, const std::vector<CompoundEntry>& entries
 
 } // namespace
 
-bool ZipEntryEndsWith(std::string_view archive, std::initializer_list<const char*> path, std::string_view ending)
+std::optional<std::vector<std::string>> ZipEntryPaths(std::string_view archive)
 {
-    StartLibrary();
-    const Owned<GsfInput> entry = OpenZipEntry(archive, path);
-    if (!entry || gsf_input_seek(entry.get(), -std::ssize(ending), G_SEEK_END)) {
+    const Owned<GsfInfile> zip = OpenZip(archive);
+    if (!zip) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    AddEntryPaths(zip.get(), {}, paths);
+    return paths;
+}
+
+bool ReadZipEntry(std::string_view archive, std::string_view path, const std::function<bool(std::string_view)>& read)
+{
+    constexpr gsf_off_t PIECE_SIZE = 64 * 1024;
+    Owned<GsfInput> entry(GSF_INPUT(OpenZip(archive).release()));
+    for (std::size_t start = 0; entry && start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string name(path.substr(start, end - start));
+        entry.reset(gsf_infile_child_by_name(GSF_INFILE(entry.get()), name.c_str()));
+        start = end + 1;
+    }
+    if (!entry || gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
         return false;
     }
-    const guint8* found = gsf_input_read(entry.get(), ending.size(), nullptr);
-    return found != nullptr && std::string_view(reinterpret_cast<const char*>(found), ending.size()) == ending;
+    for (gsf_off_t left = gsf_input_size(entry.get()); left > 0;) {
+        const gsf_off_t size = std::min(left, PIECE_SIZE);
+        const guint8* piece = gsf_input_read(entry.get(), size, nullptr);
+        if (piece == nullptr || !read({reinterpret_cast<const char*>(piece), static_cast<std::size_t>(size)})) {
+            return false;
+        }
+        left -= size;
+    }
+    return true;
 }
 
 std::string BuildCompoundFile(const std::vector<CompoundEntry>& entries)

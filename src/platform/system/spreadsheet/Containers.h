@@ -2,15 +2,21 @@
 // file of an encrypted one. Any thread may call it.
 #pragma once
 
-#include <initializer_list>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qx {
 
-// The path names the entry's folders and then the entry. False too when the archive cannot be read.
-bool ZipEntryEndsWith(std::string_view archive, std::initializer_list<const char*> path, std::string_view ending);
+// The path of every entry of a ZIP archive that holds bytes, its folders and its name joined with '/'. Nothing when
+// the archive cannot be read.
+std::optional<std::vector<std::string>> ZipEntryPaths(std::string_view archive);
+
+// Inflates an entry piece by piece, so that a large one is never held whole, and hands each piece to the reader.
+// False when the entry is missing or does not inflate to its full size, or when the reader returns false.
+bool ReadZipEntry(std::string_view archive, std::string_view path, const std::function<bool(std::string_view)>& read);
 
 // A stream of bytes, or with children a storage.
 struct CompoundEntry {

@@ -68,25 +68,25 @@ public:
     Variant Call(std::string_view name, Arguments arguments) override
     {
         if (name == "Save" && arguments.empty()) {
-            SaveAs(FPath);
-            return {};
+            return SaveAs(FPath);
         }
         if (name == "SaveAs" && arguments.size() == 1) {
-            SaveAs(arguments[0].AsText());
-            return {};
+            return SaveAs(arguments[0].AsText());
         }
         return AutomationObject::Call(name, arguments);
     }
 
 private:
-    void SaveAs(const std::string& path)
+    // The bytes of the file, so that a caller who keeps them need not read the file back.
+    Variant SaveAs(const std::string& path)
     {
         if (FReadOnly && path == FPath) {
             throw Exception("The workbook \"" + path + "\" is open for reading only");
         }
-        SaveXlsxFile(path, *FSheet, FPassword);
+        std::string bytes = SaveXlsxFile(path, *FSheet, FPassword);
         FPath = path;
         FReadOnly = false;
+        return {std::move(bytes)};
     }
 
     std::shared_ptr<Worksheet> FSheet = std::make_shared<Worksheet>();

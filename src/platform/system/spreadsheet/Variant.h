@@ -27,6 +27,7 @@ public:
     Variant(std::int32_t number) : FValue(number) {}
     Variant(const char* text) : FValue(std::string(text)) {}
     Variant(std::string_view text) : FValue(std::string(text)) {}
+    Variant(std::string&& text) : FValue(std::move(text)) {}
     Variant(VariantArray cells) : FValue(std::move(cells)) {}
     Variant(std::shared_ptr<AutomationObject> object) : FValue(std::move(object)) {}
 

@@ -4,8 +4,8 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Exception.h"
 #include "platform/system/Files.h"
-#include "platform/system/spreadsheet/Containers.h"
 #include "platform/system/spreadsheet/PackageEncryption.h"
+#include "platform/system/spreadsheet/XlsxCheck.h"
 
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
@@ -174,23 +174,19 @@ std::string BuildPackage(const Worksheet& sheet)
     }
     const ScopedCLocale locale;
     PackageWriter(file.fileName().toStdString()).Write(sheet);
-
-    // libxlsxwriter does not notice when a full disk cuts one of its temporary files short.
-    std::string package = file.readAll().toStdString();
-    if (!ZipEntryEndsWith(package, {"xl", "worksheets", "sheet1.xml"}, "</worksheet>")) {
-        throw Exception("The temporary folder is full.");
-    }
-    return package;
+    return file.readAll().toStdString();
 }
 
 } // namespace
 
-void SaveXlsxFile(std::string_view path, const Worksheet& sheet, std::string_view password)
+std::string SaveXlsxFile(std::string_view path, const Worksheet& sheet, std::string_view password)
 {
     const std::string failure = "Cannot save the workbook \"" + std::string(path) + "\".";
     std::string bytes;
     try {
+        // libxlsxwriter does not notice when a write into one of its temporary files fails.
         bytes = BuildPackage(sheet);
+        CheckXlsxPackage(bytes, sheet);
         if (!password.empty()) {
             bytes = EncryptPackage(bytes, AnsiToUtf16(password));
         }
@@ -200,6 +196,7 @@ void SaveXlsxFile(std::string_view path, const Worksheet& sheet, std::string_vie
     if (!WriteFile(path, bytes)) {
         throw Exception(failure);
     }
+    return bytes;
 }
 
 } // namespace qx

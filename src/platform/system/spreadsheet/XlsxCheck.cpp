@@ -1,0 +1,283 @@
+#include "platform/system/spreadsheet/XlsxCheck.h"
+
+#include "platform/system/Exception.h"
+#include "platform/system/XmlDocument.h"
+#include "platform/system/spreadsheet/Containers.h"
+
+#include <libxml/parser.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace qx {
+namespace {
+
+constexpr char TYPES_PATH[] = "[Content_Types].xml";
+constexpr char SHEET_PATH[] = "xl/worksheets/sheet1.xml";
+
+// A row as the worksheet holds it: its number from 1, and how many cells it stores.
+struct StoredRow {
+    std::size_t Number = 0;
+    std::size_t Cells = 0;
+
+    bool operator==(const StoredRow&) const = default;
+};
+
+using StoredRows = std::vector<StoredRow>;
+
+// libxlsxwriter stores an empty cell only when it has a format, and a row only when it stores one of its cells.
+StoredRows RowsToStore(const Worksheet& sheet)
+{
+    StoredRows rows;
+    for (std::size_t row = 0; row < sheet.size(); ++row) {
+        const auto isStored = [](const Cell& cell) { return !cell.Text.empty() || cell.Style != CellStyle(); };
+        if (const auto cells = static_cast<std::size_t>(std::ranges::count_if(sheet[row], isStored)); cells != 0) {
+            rows.push_back({row + 1, cells});
+        }
+    }
+    return rows;
+}
+
+bool IsName(const xmlChar* name, const char* wanted)
+{
+    return std::strcmp(reinterpret_cast<const char*>(name), wanted) == 0;
+}
+
+// A row's number from its attribute r. libxml2 gives each attribute as five fields: its local name, prefix and
+// namespace, and the start and end of its value.
+std::size_t RowNumber(int attributeCount, const xmlChar** attributes)
+{
+    constexpr int FIELD_COUNT = 5;
+    for (int i = 0; i < attributeCount; ++i, attributes += FIELD_COUNT) {
+        if (IsName(attributes[0], "r") && attributes[1] == nullptr) {
+            const auto* begin = reinterpret_cast<const char*>(attributes[3]);
+            const auto* end = reinterpret_cast<const char*>(attributes[4]);
+            std::size_t number = 0;
+            const std::from_chars_result result = std::from_chars(begin, end, number);
+            return result.ec == std::errc() && result.ptr == end ? number : 0;
+        }
+    }
+    return 0;
+}
+
+// A libxml2 push parser that builds no document and notes each row with the number of its cells.
+class XmlChecker {
+public:
+    XmlChecker()
+    {
+        InitXml();
+        xmlSAXHandler callbacks{};
+        callbacks.initialized = XML_SAX2_MAGIC;
+        callbacks.serror = [](void*, xmlError*) {};
+        // Our writer never declares a document type, and one could make entities grow without bound.
+        callbacks.internalSubset = [](void* checker, const xmlChar*, const xmlChar*, const xmlChar*) {
+            static_cast<XmlChecker*>(checker)->Refuse();
+        };
+        callbacks.startElementNs = StartElement;
+        callbacks.endElementNs = EndElement;
+        FContext.reset(xmlCreatePushParserCtxt(&callbacks, this, nullptr, 0, nullptr));
+        if (FContext) {
+            xmlCtxtUseOptions(FContext.get(), XML_PARSE_NONET);
+        }
+    }
+
+    // False once the text so far is not well-formed.
+    bool Parse(std::string_view bytes)
+    {
+        return FContext && !FRefused &&
+               xmlParseChunk(FContext.get(), bytes.data(), static_cast<int>(bytes.size()), 0) == XML_ERR_OK;
+    }
+
+    // Whether all that was given makes one well-formed document, every prefix with its namespace.
+    bool Finish()
+    {
+        return FContext && !FRefused && xmlParseChunk(FContext.get(), nullptr, 0, 1) == XML_ERR_OK &&
+               FContext->wellFormed != 0 && FContext->nsWellFormed != 0;
+    }
+
+    // How many bytes the parser has taken. It takes no token before it has seen its end, so when this is all that was
+    // given, the text so far ends between two tokens.
+    std::size_t Consumed() const { return FContext ? static_cast<std::size_t>(xmlByteConsumed(FContext.get())) : 0; }
+
+    StoredRows& Rows() { return FRows; }
+
+private:
+    static void StartElement(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                             int attributeCount, int, const xmlChar** attributes)
+    {
+        auto& checker = *static_cast<XmlChecker*>(context);
+        if (checker.FInRow && IsName(name, "c")) {
+            ++checker.FRows.back().Cells;
+        } else if (IsName(name, "row")) {
+            // Nothing may unwind through the C library.
+            try {
+                checker.FRows.push_back({RowNumber(attributeCount, attributes), 0});
+                checker.FInRow = true;
+            } catch (const std::bad_alloc&) {
+                checker.Refuse();
+            }
+        }
+    }
+
+    static void EndElement(void* context, const xmlChar* name, const xmlChar*, const xmlChar*)
+    {
+        if (IsName(name, "row")) {
+            static_cast<XmlChecker*>(context)->FInRow = false;
+        }
+    }
+
+    void Refuse()
+    {
+        FRefused = true;
+        xmlStopParser(FContext.get());
+    }
+
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> FContext{nullptr, xmlFreeParserCtxt};
+    StoredRows FRows;
+    bool FInRow = false;
+    bool FRefused = false;
+};
+
+// The rows of a piece that was cut from the middle of a sheet, when it is well-formed as an element's content.
+std::optional<StoredRows> ReadMiddlePiece(const std::string& piece)
+{
+    XmlChecker checker;
+    if (checker.Parse("<sheetData>") && checker.Parse(piece) && checker.Parse("</sheetData>") && checker.Finish()) {
+        return std::move(checker.Rows());
+    }
+    return std::nullopt;
+}
+
+// Parses a part as it inflates. One parser alone would make saving the workbook of a busy day a fifth slower, so a
+// large part is cut after the end tag of a row into pieces: the first, and the rest after
+// the last cut, are parsed as one document, every piece between them on a thread of its own as the content of an
+// element. A cut that falls within a token (a comment, an attribute value) leaves a piece that does not parse, so the
+// part is well-formed exactly when all of the pieces are.
+class PartReader {
+public:
+    bool Read(std::string_view bytes)
+    {
+        constexpr std::string_view ROW_END = "</row>";
+        constexpr std::size_t PIECE_SIZE = 1 << 20;
+        FRest.append(bytes);
+        if (FRest.size() < PIECE_SIZE) {
+            return true;
+        }
+        // Only the bytes that came since the last search can hold the last end tag.
+        const std::size_t found = std::string_view(FRest).substr(FSearched).rfind(ROW_END);
+        if (found == std::string_view::npos) {
+            FSearched = FRest.size() - ROW_END.size() + 1;
+            return true;
+        }
+        const std::size_t end = FSearched + found + ROW_END.size();
+        std::string piece = FRest.substr(0, end);
+        FRest.erase(0, end);
+        FSearched = 0;
+        if (FFirstRows) {
+            StartMiddle(std::move(piece));
+            return true;
+        }
+        const bool parsed = FFirstAndLast.Parse(piece) && FFirstAndLast.Consumed() == piece.size();
+        FFirstRows = FFirstAndLast.Rows().size();
+        return parsed;
+    }
+
+    // The rows of the part in their order, when it was well-formed.
+    std::optional<StoredRows> Finish()
+    {
+        std::vector<std::optional<StoredRows>> middle;
+        for (std::future<std::optional<StoredRows>>& piece : FMiddle) {
+            middle.push_back(piece.get());
+        }
+        if (!FFirstAndLast.Parse(FRest) || !FFirstAndLast.Finish() ||
+            std::ranges::any_of(middle, [](const auto& rows) { return !rows; })) {
+            return std::nullopt;
+        }
+        StoredRows& rows = FFirstAndLast.Rows();
+        const auto firstEnd = rows.begin() + static_cast<std::ptrdiff_t>(FFirstRows.value_or(rows.size()));
+        StoredRows all(rows.begin(), firstEnd);
+        for (const std::optional<StoredRows>& piece : middle) {
+            all.insert(all.end(), piece->begin(), piece->end());
+        }
+        all.insert(all.end(), firstEnd, rows.end());
+        return all;
+    }
+
+private:
+    // As many pieces are parsed at a time as the machine has cores. A machine that cannot start a thread parses
+    // the piece when its rows are asked for, which is why the piece is shared with the task.
+    void StartMiddle(std::string piece)
+    {
+        const std::size_t limit = std::max(1U, std::thread::hardware_concurrency());
+        if (FMiddle.size() - FWaited >= limit) {
+            FMiddle[FWaited++].wait();
+        }
+        const auto shared = std::make_shared<const std::string>(std::move(piece));
+        const auto read = [shared] { return ReadMiddlePiece(*shared); };
+        try {
+            FMiddle.push_back(std::async(std::launch::async, read));
+        } catch (const std::system_error&) {
+            FMiddle.push_back(std::async(std::launch::deferred, read));
+        }
+    }
+
+    XmlChecker FFirstAndLast;
+    std::optional<std::size_t> FFirstRows; // how many rows the first piece has, once it has been cut
+    std::string FRest;
+    std::size_t FSearched = 0; // where the rest has not yet been searched for a row's end
+    std::vector<std::future<std::optional<StoredRows>>> FMiddle; // waited for when they are destroyed
+    std::size_t FWaited = 0;
+};
+
+std::string DescribeRow(const StoredRow& row)
+{
+    return "row " + std::to_string(row.Number) + " with " + std::to_string(row.Cells) + " cells";
+}
+
+void CheckRows(const StoredRows& found, const StoredRows& written)
+{
+    const auto [foundRow, writtenRow] = std::ranges::mismatch(found, written);
+    if (foundRow != found.end() && writtenRow != written.end()) {
+        throw Exception("The sheet of the workbook has " + DescribeRow(*foundRow) + " where " +
+                        DescribeRow(*writtenRow) + " was written.");
+    }
+    if (found.size() != written.size()) {
+        throw Exception("The sheet of the workbook has " + std::to_string(found.size()) + " rows where " +
+                        std::to_string(written.size()) + " were written.");
+    }
+}
+
+} // namespace
+
+void CheckXlsxPackage(std::string_view package, const Worksheet& sheet)
+{
+    const std::optional<std::vector<std::string>> paths = ZipEntryPaths(package);
+    if (!paths) {
+        throw Exception("The workbook is not a whole archive.");
+    }
+    for (const char* path : {TYPES_PATH, SHEET_PATH}) {
+        if (std::ranges::find(*paths, path) == paths->end()) {
+            throw Exception("The workbook lacks its part " + std::string(path) + ".");
+        }
+    }
+    for (const std::string& path : *paths) {
+        PartReader reader;
+        const bool read = ReadZipEntry(package, path, [&reader](std::string_view bytes) { return reader.Read(bytes); });
+        const std::optional<StoredRows> rows = reader.Finish();
+        if (!read || !rows) {
+            throw Exception("The part " + path + " of the workbook does not read back as whole XML.");
+        }
+        if (path == SHEET_PATH) {
+            CheckRows(*rows, RowsToStore(sheet));
+        }
+    }
+}
+
+} // namespace qx
