@@ -1,11 +1,12 @@
 #include "platform/system/Registry.h"
 
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
 #include "platform/system/QtText.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -43,8 +44,8 @@ bool SaveKeys(const QJsonObject& keys)
 {
     std::error_code ignored;
     create_directories(std::filesystem::path(RegistryFile().toStdString()).parent_path(), ignored);
-    QSaveFile file(RegistryFile());
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(keys).toJson()) >= 0 && file.commit();
+    const QByteArray text = QJsonDocument(keys).toJson();
+    return WriteFile(AnsiPath(RegistryFile().toStdString()), {text.constData(), static_cast<std::size_t>(text.size())});
 }
 
 } // namespace

@@ -196,22 +196,23 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     const bool isOnServer = std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
         return entry.Put == PutState::OnServer && entry.Reports(dataDate, FType) && entry.Format == format;
     });
+    const auto isOwn = [&](const Delivery& entry) { return entry.Reports(dataDate, FType) && entry.Format == format; };
     if (isOnServer) {
         if (deliverer.FinishAll(SettleOrder::RecordsFirst)) {
             ShowInfoMessage("该日的上报文件已在FTP服务器上，其上报已补全，本次未再上传"_gbk);
         }
+        TellOthersDelivered(deliverer, isOwn);
         return;
     }
     QXStringVector report;
     for (const QXProperty& record : FFile.Records) {
         report.push_back(record.GetValue(file_key::ID));
     }
-    const QXString key = report.back();
     QXIniPlus requests;
     requests.SetSection(MARKS_SECTION, ReportedMarks(FType, FUploadRows));
     requests.SetSection(RECORDS_SECTION, std::move(FFile.Records));
     std::vector<Entering> entering;
-    entering.push_back({.Entry = {.Key = key,
+    entering.push_back({.Entry = {.Key = report.back(),
                                   .Type = FType,
                                   .Format = format,
                                   .Origin = ReportOrigin::Manual,
@@ -224,15 +225,15 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
         return;
     }
     deliverer.FinishAll(SettleOrder::RecordsFirst);
-    TellOthersDelivered(deliverer, key);
+    TellOthersDelivered(deliverer, isOwn);
 }
 
 // The user must know of the waiting files that went with this one, or the next upload of their day would double them.
-void ManualUpload::TellOthersDelivered(const Deliverer& deliverer, std::string_view ownKey)
+void ManualUpload::TellOthersDelivered(const Deliverer& deliverer, const std::function<bool(const Delivery&)>& isOwn)
 {
     QXStringVector names;
     for (const Delivery& delivered : deliverer.Delivered()) {
-        if (delivered.Key != ownKey) {
+        if (!isOwn(delivered)) {
             names.push_back(delivered.Name);
         }
     }

@@ -11,6 +11,7 @@
 namespace qx {
 
 class Deliverer;
+struct Delivery;
 
 class ManualUpload {
 public:
@@ -37,7 +38,7 @@ public:
 
 private:
     bool LoadConfig();
-    static void TellOthersDelivered(const Deliverer& deliverer, std::string_view ownKey);
+    static void TellOthersDelivered(const Deliverer& deliverer, const std::function<bool(const Delivery&)>& isOwn);
 
     const DataType FType;
     QXString FDataDate;

@@ -10,6 +10,7 @@
 namespace qx {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -448,6 +449,55 @@ TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
                 ElementsAre("2024-05-06", "2024-05-07", "2024-05-07", "2024-05-06"));
     EXPECT_EQ(runs.Run(), "");
     EXPECT_THAT(runs.Log, IsEmpty());
+}
+
+// A package whose confirmation was lost, and of which the server could not say whether it holds it: no upload by hand
+// makes a second one of its day until the server has said so.
+TEST(AutoUpload, APackageInDoubtIsSettledBeforeAnUploadByHandOfItsDay)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Restart({.RefusedCommands = {"SIZE"}, .LostReplies = "A001_0001_*"});
+    EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|文件:A001_"), HasSubstr("无法确认是否已完整上传至FTP服务器")));
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    const auto upload = [&] {
+        ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments()) && byHand.BuildFile(ReportFormat::Package));
+        byHand.Send({}, [] {});
+    };
+    upload();
+    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre(HasSubstr("无法确认是否已完整上传至FTP服务器")));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+
+    runs.Ftp.Restart();
+    upload();
+    EXPECT_THAT(runs.Boxes.TakeTexts(),
+                ElementsAre(HasSubstr("本次未再上传"), StartsWith("本次上报同时补报了以下等待中的文件：A001_0003_")));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
+    EXPECT_EQ(runs.Marks(), "yes yes");
+}
+
+// A sheet by hand takes the place of a waiting automatic one of its name: that one is never put, and the run after
+// does not touch the sheet on the server, even where the server refuses to delete.
+TEST(AutoUpload, ASheetByHandOverAWaitingOneOfItsNameIsLeftAlone)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "02"}});
+    runs.Ftp.Stop();
+    runs.Run();
+    runs.Ftp.Restart({.RefusedCommands = {"DELE"}});
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    ASSERT_TRUE(byHand.TakeRows({runs.Data.Payments().front()}) && byHand.BuildFile(ReportFormat::Sheet));
+    byHand.Send({}, [] {});
+    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre("本次上报同时补报了以下等待中的文件：0003_1000_20240506.xlsx"));
+    const std::optional<std::string> byHandOnServer = ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx"));
+
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_EQ(ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx")), byHandOnServer);
+    EXPECT_EQ(ReadWorkbookValues(runs.Ftp.Path("0001_1000_20240506.xlsx")).value().size(), 3);
+    EXPECT_THAT(runs.Ftp.Commands(), Not(Contains(StartsWith("DELE"))));
 }
 
 TEST(AutoUpload, DoesNothingWithoutAConfiguration)
