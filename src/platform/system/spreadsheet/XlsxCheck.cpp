@@ -219,8 +219,13 @@ private:
         if (FMiddle.size() - FWaited >= limit) {
             FMiddle[FWaited++].wait();
         }
-        const auto shared = std::make_shared<const std::string>(std::move(piece));
-        const auto read = [shared] { return ReadMiddlePiece(*shared); };
+        // The piece goes as soon as it is parsed, so that the part is never held inflated whole.
+        auto shared = std::make_shared<const std::string>(std::move(piece));
+        const auto read = [shared]() mutable {
+            std::optional<StoredRows> rows = ReadMiddlePiece(*shared);
+            shared.reset();
+            return rows;
+        };
         try {
             FMiddle.push_back(std::async(std::launch::async, read));
         } catch (const std::system_error&) {
