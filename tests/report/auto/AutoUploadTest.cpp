@@ -188,7 +188,8 @@ TEST(AutoUpload, AWaitingWorkbookGoesOutAsItWasBuiltThoughAnotherHasTakenItsName
 
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows({runs.Data.Payments().front()}) && byHand.BuildFile(ReportFormat::Sheet));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of({runs.Data.Payments().front()})) &&
+                byHand.BuildFile(ReportFormat::Sheet));
 
     runs.Advance(std::chrono::hours(24));
     runs.Ftp.Restart();
@@ -351,7 +352,7 @@ TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
     runs.Bank().Fail({"JRFILEUP"});
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments()) && byHand.BuildFile(ReportFormat::Package));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(runs.Data.Payments())) && byHand.BuildFile(ReportFormat::Package));
     byHand.Send({}, [] {});
     runs.Boxes.TakeTexts();
     EXPECT_THAT(runs.Data.Files(), IsEmpty());
