@@ -59,7 +59,6 @@ TEST(TextLines, EachAddedTextStartsALineAndEditsKeepTheOthers)
     lines.Put(0, "first");
     lines.Delete(4);
     EXPECT_THAT(LinesOf(lines), ElementsAre("first", "x", "y", "b", ""));
-    EXPECT_EQ(lines.Size(), std::string_view("firstx\r\nyb").size()); // "b" was added without a break before it
     EXPECT_EQ(lines.Item(0).Bytes(), "first");
     EXPECT_EQ(lines.LongestLine(), 0);
     EXPECT_EQ(changes, 6);
@@ -79,12 +78,10 @@ TEST(TextLines, FindEveryLineOfALongText)
         text += "<row>"_gbk + std::to_string(line) + (line == 123'456 ? "长长长长长长"_gbk : "") + "</row>\r\n";
     }
     const char* const bytes = text.data();
-    const std::size_t size = text.size();
     TextLines lines;
     lines.Add(std::move(text));
     ASSERT_EQ(lines.Count(), COUNT);
     EXPECT_EQ(lines.Line(0).data(), bytes); // moved in, not copied
-    EXPECT_EQ(lines.Size(), size);
     for (const int line : {0, 1, 123'456, COUNT / 2, COUNT - 1}) {
         EXPECT_EQ(lines.Line(line),
                   "<row>" + std::to_string(line) + (line == 123'456 ? "长长长长长长"_gbk : "") + "</row>");
@@ -215,6 +212,11 @@ TEST_F(TextView, ReadsItsTextWithCrLfAndTakesAnotherWhole)
     View->SetText("");
     EXPECT_EQ(View->Lines().Count(), 0);
     EXPECT_EQ(View->Text(), "");
+
+    View->Lines().Add("a");
+    View->Lines().Add("b");
+    View->SelectAll();
+    EXPECT_EQ(View->SelText(), "a\nb");
 }
 
 TEST(TextViewCodePages, CopiesTheCharactersOfEither)

@@ -25,8 +25,6 @@ public:
 
     // Without its line break.
     std::string_view Line(int index) const;
-    // The bytes held, line breaks included.
-    std::size_t Size() const { return FBytes.size(); }
     // The line of the most bytes, or -1 without lines.
     int LongestLine() const { return FLongest; }
 

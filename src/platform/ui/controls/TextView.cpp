@@ -88,8 +88,12 @@ TCustomTextView::TCustomTextView(TComponent* owner) : TWinControl(owner), FPage(
 // The lines are joined anew, since two texts that were added one after the other need no break between them.
 std::string TCustomTextView::Joined(int first, int last, std::string_view lineBreak, bool closed) const
 {
+    std::size_t size = 0;
+    for (int line = first; line <= last; ++line) {
+        size += FLines.Line(line).size() + lineBreak.size();
+    }
     std::string text;
-    text.reserve(FLines.Size() + (last - first + 1) * lineBreak.size());
+    text.reserve(size);
     for (int line = first; line <= last; ++line) {
         text.append(FLines.Line(line));
         if (closed || line < last) {
@@ -125,7 +129,6 @@ void TCustomTextView::TextChanged()
 
 void TCustomTextView::SetScrollBars(TScrollStyle style)
 {
-    FScrollBars = style;
     const bool always = style == ssVertical || style == ssBoth;
     FPage->setVerticalScrollBarPolicy(always ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     FPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -95,7 +95,6 @@ private:
     int FAnchor = -1;
     int FDragDirection = 0;
     bool FDragging = false;
-    TScrollStyle FScrollBars = ssNone;
 };
 
 } // namespace qx
