@@ -1,12 +1,19 @@
-// Runs the benchmarks and prints, for each pair "<Work>/product" and "<Work>/baseline", the ratio of their times.
+// Runs the benchmarks and prints, for each work that has "<Work>/product" and "<Work>/baseline", and maybe
+// "<Work>/floor", the ratios of their times; then the longest stalls of the windows' work. With --stall=<work> it only
+// measures that work's stall, in a process of its own, and prints it.
+#include "StallBench.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
 namespace {
+
+constexpr char STALL_OPTION[] = "--stall=";
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -16,29 +23,38 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && !run.counters.empty()) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            const std::string& name = run.run_name.function_name;
+            if (name == qx::STALLS_BENCHMARK) {
                 for (const auto& [work, counter] : run.counters) {
                     FStalls[work] = counter.value;
                 }
-            } else if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                const std::string& name = run.run_name.function_name;
-                Pair& pair = FPairs[name.substr(0, name.find('/'))];
-                (name.ends_with("/product") ? pair.Product : pair.Baseline) +=
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                continue;
             }
+            const std::size_t slash = name.find('/');
+            const std::string kind = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+            Times& times = FTimes[name.substr(0, slash)];
+            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
+            (kind == "product" ? times.Product : kind == "baseline" ? times.Baseline : times.Floor) += time;
         }
     }
 
     void Finalize() override
     {
-        std::printf("\n%-16s %s\n", "Work", "product / baseline");
-        for (const auto& [work, pair] : FPairs) {
-            if (pair.Product > 0 && pair.Baseline > 0) {
-                std::printf("%-16s %.2f\n", work.c_str(), pair.Product / pair.Baseline);
+        std::printf("\n%-16s %-20s %s\n", "Work", "product / baseline", "product / floor");
+        for (const auto& [work, times] : FTimes) {
+            if (times.Product > 0 && times.Baseline > 0) {
+                std::printf("%-16s %-20.2f", work.c_str(), times.Product / times.Baseline);
+                if (times.Floor > 0) {
+                    std::printf(" %.2f", times.Product / times.Floor);
+                }
+                std::printf("\n");
             }
         }
         if (!FStalls.empty()) {
-            std::printf("\nLongest stall of the event loop, in ms, at 50,000 payments:");
+            std::printf("\nLongest stall of the event loop, in ms, at 50,000 payments, each work in a fresh process:");
             for (const auto& [work, milliseconds] : FStalls) {
                 std::printf(" %s %.0f", work.c_str(), milliseconds);
             }
@@ -47,12 +63,13 @@ public:
     }
 
 private:
-    struct Pair {
+    struct Times {
         double Product = 0;
         double Baseline = 0;
+        double Floor = 0;
     };
 
-    std::map<std::string, Pair> FPairs;
+    std::map<std::string, Times> FTimes;
     std::map<std::string, double> FStalls;
 };
 
@@ -60,8 +77,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strncmp(argv[1], STALL_OPTION, std::strlen(STALL_OPTION)) == 0) {
+        const QApplication application(argc, argv);
+        return qx::MeasureStall(argv[1] + std::strlen(STALL_OPTION));
+    }
+    benchmark::Initialize(&argc, argv);
     const QApplication application(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -88,8 +88,10 @@ private:
             break;
         case 4:
             if (count == 2) {
-                self.FSection->back().insert_or_assign(self.ToGbk(attributes[3], attributes[4]),
-                                                       self.ToGbk(attributes[8], attributes[9]));
+                // The keys come in order, so each goes at the end.
+                auto& record = self.FSection->back();
+                record.insert_or_assign(record.end(), self.ToGbk(attributes[3], attributes[4]),
+                                        self.ToGbk(attributes[8], attributes[9]));
             }
             break;
         default:
@@ -121,6 +123,25 @@ void ReplyXmlBaseline(benchmark::State& state)
     for (auto _ : state) {
         BareReplyReader::Records records;
         if (!reader.Read(xml, records) || records.begin()->second.size() != RECORD_COUNT) {
+            state.SkipWithError("malformed");
+        }
+    }
+}
+
+// libxml2's SAX pass alone, over the text in UTF-8, handing over every element and attribute to nothing.
+void ReplyXmlFloor(benchmark::State& state)
+{
+    QXString xml = IniPlusToXml(Reply());
+    xml.erase(0, xml.find("?>") + 2);
+    iconv_t converter = iconv_open("UTF-8", "CP936");
+    const std::string utf8 = BareConvert(converter, xml, xml.size() * 3 / 2);
+    iconv_close(converter);
+    xmlSAXHandler handler{};
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                                const xmlChar**) {};
+    for (auto _ : state) {
+        if (xmlSAXUserParseMemory(&handler, nullptr, utf8.data(), static_cast<int>(utf8.size())) != 0) {
             state.SkipWithError("malformed");
         }
     }
@@ -192,6 +213,7 @@ void RecordTextBaseline(benchmark::State& state)
 
 BENCHMARK(ReplyXmlProduct)->Name("ReplyXml/product")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReplyXmlBaseline)->Name("ReplyXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReplyXmlFloor)->Name("ReplyXml/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RecordTextProduct)->Name("RecordText/product")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RecordTextBaseline)->Name("RecordText/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -19,14 +19,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 
 namespace qx {
 namespace {
 
 constexpr int PAYMENT_COUNT = 50'000;
+constexpr std::size_t SLICE_SIZE = 64 * 1024;
 
 // A started host, for its report directory, and the day's payments.
 class BusyDay {
@@ -62,59 +67,75 @@ private:
     QXStringVector FRecordIds;
 };
 
-// What the product's rules make of a row's value, written out plainly.
-std::string BareValue(const ReportColumn& column, const QXProperty& row, const QXProperty& config,
-                      const std::string& recordId)
+// The product's rules for a row's value, written out plainly. The record id is the file's stem and a random one.
+std::string_view BareValue(const ReportColumn& column, const QXProperty& row, const QXProperty& config)
 {
-    switch (column.Source) {
-    case ValueSource::Nothing:
+    if (column.Source == ValueSource::Nothing || column.Source == ValueSource::RecordId) {
         return {};
-    case ValueSource::RecordId:
-        return recordId;
-    case ValueSource::Config:
-    case ValueSource::Row:
-        break;
     }
-    const auto found = (column.Source == ValueSource::Config ? config : row).find(column.Key);
-    std::string value = found == config.end() || found == row.end() ? std::string() : std::string(found->second);
+    std::string_view value = (column.Source == ValueSource::Config ? config : row).ValueView(column.Key);
     if (column.Rule == ValueRule::WholeUnits) {
         value = value.substr(0, value.find('.'));
     } else if (column.Rule == ValueRule::Trimmed) {
-        value.erase(0, value.find_first_not_of(' '));
-        value.erase(value.find_last_not_of(' ') + 1);
+        value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+        value.remove_suffix(value.size() - (value.find_last_not_of(' ') + 1));
     }
     return value;
 }
 
+constexpr std::string_view STEM = "A001_0001_1000_20240506101010_";
+
 // A random identifier in the form that the package uses.
-std::string BareIdentifier()
+std::array<char, 33> BareIdentifier()
 {
-    char digits[33];
-    std::snprintf(digits, sizeof digits, "%016llx%016llx",
+    std::array<char, 33> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016llx%016llx",
                   static_cast<unsigned long long>(QRandomGenerator::global()->generate64()),
                   static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
     return digits;
 }
 
-// The package's text in GBK, built by appending to one string.
+// Each run between the bytes that are escaped is appended whole.
+void AppendEscaped(std::string& text, std::string_view value)
+{
+    for (std::size_t special = value.find_first_of("&<>"); special != std::string_view::npos;
+         special = value.find_first_of("&<>")) {
+        text.append(value.substr(0, special));
+        text += value[special] == '&' ? "&amp;" : value[special] == '<' ? "&lt;" : "&gt;";
+        value.remove_prefix(special + 1);
+    }
+    text.append(value);
+}
+
+// The package's text in GBK: the tags made once, and everything appended to one string.
 std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& config)
 {
-    const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
-    const std::string stem = "C001_0001_1000_20240506_101010_";
+    struct Tags {
+        std::string Start;
+        std::string End;
+        const ReportColumn* Column;
+    };
+    std::vector<Tags> tags;
+    for (const ReportColumn& column : ReportColumns(DataType::LargePayments)) {
+        tags.push_back({'<' + std::string(column.Name) + '>', "</" + std::string(column.Name) + ">\r\n", &column});
+    }
     std::string text;
     text.reserve(rows.size() * 900);
-    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n<BBH>1000</BBH>\r\n<SJBH>" +
-            stem + BareIdentifier() + "</SJBH>\r\n<SJLX>0001</SJLX>\r\n<JLS>" + std::to_string(rows.size()) +
+    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n<BBH>1000</BBH>\r\n<SJBH>";
+    text.append(STEM).append(BareIdentifier().data());
+    text += "</SJBH>\r\n<SJLX>0001</SJLX>\r\n<JLS>" + std::to_string(rows.size()) +
             "</JLS>\r\n<FSSJ>20240506101010</FSSJ>\r\n</PackageHead>\r\n<Records>\r\n";
     for (const QXProperty& row : rows) {
-        const std::string recordId = stem + BareIdentifier();
+        const std::array<char, 33> recordId = BareIdentifier();
         text += "<Record>\r\n";
-        for (const ReportColumn& column : columns) {
-            text.append("<").append(column.Name).append(">");
-            for (const char c : BareValue(column, row, config, recordId)) {
-                text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        for (const Tags& each : tags) {
+            text += each.Start;
+            if (each.Column->Source == ValueSource::RecordId) {
+                text.append(STEM).append(recordId.data());
+            } else {
+                AppendEscaped(text, BareValue(*each.Column, row, config));
             }
-            text.append("</").append(column.Name).append(">\r\n");
+            text += each.End;
         }
         text += "</Record>\r\n";
     }
@@ -128,16 +149,60 @@ std::string BareUtf8(iconv_t converter, std::string_view text)
 }
 
 // Written to a temporary file that is synced and then takes the file's place, as a safe save does.
-bool WriteDurably(const std::string& path, std::string_view bytes)
-{
-    const std::string temporary = path + ".tmp";
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (file < 0) {
-        return false;
+class DurableFile {
+public:
+    explicit DurableFile(std::string path)
+        : FPath(std::move(path)), FTemporary(FPath + ".tmp"),
+          FFile(open(FTemporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644))
+    {
     }
-    const bool written = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    const bool synced = fsync(file) == 0;
-    return close(file) == 0 && written && synced && rename(temporary.c_str(), path.c_str()) == 0;
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+    ~DurableFile()
+    {
+        if (FFile >= 0) {
+            close(FFile);
+        }
+    }
+
+    bool Write(std::string_view bytes)
+    {
+        FFailed = FFailed || FFile < 0 || write(FFile, bytes.data(), bytes.size()) != std::ssize(bytes);
+        return !FFailed;
+    }
+
+    bool Commit()
+    {
+        const bool synced = !FFailed && fsync(FFile) == 0;
+        const bool closed = close(std::exchange(FFile, -1)) == 0;
+        return synced && closed && rename(FTemporary.c_str(), FPath.c_str()) == 0;
+    }
+
+private:
+    std::string FPath;
+    std::string FTemporary;
+    int FFile;
+    bool FFailed = false;
+};
+
+// Converted by iconv into one buffer, which is written each time it is full.
+bool WriteBareUtf8(iconv_t converter, const std::string& path, std::string_view text)
+{
+    DurableFile file(path);
+    std::string buffer(SLICE_SIZE, '\0');
+    char* in = const_cast<char*>(text.data()); // iconv does not write its input
+    std::size_t inLeft = text.size();
+    while (inLeft > 0) {
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            return false;
+        }
+        if (!file.Write({buffer.data(), static_cast<std::size_t>(out - buffer.data())})) {
+            return false;
+        }
+    }
+    return file.Commit();
 }
 
 void Product(benchmark::State& state, ReportFormat format)
@@ -148,53 +213,108 @@ void Product(benchmark::State& state, ReportFormat format)
     }
 }
 
-// The same text from the same rows, converted by one iconv pass and written as durably.
+// The same text from the same rows, converted in slices and written as durably.
 void PackageFileBaseline(benchmark::State& state)
 {
     BusyDay day;
-    const std::string path = NativePath(day.Build(ReportFormat::Package).Path + ".bare").string();
+    const std::string productPath = NativePath(day.Build(ReportFormat::Package).Path).string();
+    const std::string path = productPath + ".bare";
     iconv_t converter = iconv_open("UTF-8", "CP936");
     for (auto _ : state) {
         std::string text = BarePackageText(day.Rows(), day.Config());
-        if (!WriteDurably(path, BareUtf8(converter, text))) {
+        if (!WriteBareUtf8(converter, path, text)) {
             state.SkipWithError("not written");
         }
+        benchmark::DoNotOptimize(text);
+    }
+    iconv_close(converter);
+    // The identifiers are random, but of one length.
+    if (std::filesystem::file_size(path) != std::filesystem::file_size(productPath)) {
+        state.SkipWithError("not the product's package");
+    }
+}
+
+// The file's bytes, written with one sync.
+void PackageFileFloor(benchmark::State& state)
+{
+    BusyDay day;
+    const ReportFile file = day.Build(ReportFormat::Package);
+    const std::string path = NativePath(file.Path + ".floor").string();
+    iconv_t converter = iconv_open("UTF-8", "CP936");
+    const std::string bytes = BareUtf8(converter, file.Records[0].ValueView("FILCOT"));
+    iconv_close(converter);
+    for (auto _ : state) {
+        DurableFile written(path);
+        if (!written.Write(bytes) || !written.Commit()) {
+            state.SkipWithError("not written");
+        }
+    }
+}
+
+// The first two rows of the sheet, and a row for each payment, in UTF-8.
+QXStringVector2D BareCells(iconv_t converter, const QXPropertyVector& rows, const QXProperty& config)
+{
+    const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
+    QXStringVector2D cells = {{}, {}};
+    for (const ReportColumn& column : columns) {
+        cells[0].emplace_back(column.Name);
+        cells[1].emplace_back(BareUtf8(converter, column.Title));
+    }
+    cells.reserve(rows.size() + 2);
+    for (const QXProperty& row : rows) {
+        const std::array<char, 33> recordId = BareIdentifier();
+        QXStringVector& line = cells.emplace_back();
+        line.reserve(columns.size());
+        for (const ReportColumn& column : columns) {
+            line.emplace_back(column.Source == ValueSource::RecordId
+                                  ? std::string(STEM) + recordId.data()
+                                  : BareUtf8(converter, BareValue(column, row, config)));
+        }
+    }
+    return cells;
+}
+
+// The same cells from the same rows, each converted by iconv, into libxlsxwriter; the file synced into its place and
+// read back, and the package text that the sheet's record carries.
+void SheetFileBaseline(benchmark::State& state)
+{
+    BusyDay day;
+    const ReportFile package = day.Build(ReportFormat::Package);
+    const std::string path = NativePath(package.Path + ".xlsx").string();
+    const std::size_t productTextSize = package.Records[0].ValueView("FILCOT").size();
+    iconv_t converter = iconv_open("UTF-8", "CP936");
+    for (auto _ : state) {
+        const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
+        std::string text = BarePackageText(day.Rows(), day.Config());
+        if (text.size() != productTextSize) {
+            state.SkipWithError("not the product's package text");
+        }
+        const std::string temporary = path + ".tmp";
+        const int file = WriteBareWorkbook(temporary, cells) ? open(temporary.c_str(), O_RDONLY) : -1;
+        if (file < 0 || fsync(file) != 0 || close(file) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("not written");
+        }
+        std::ifstream written(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(bytes);
         benchmark::DoNotOptimize(text);
     }
     iconv_close(converter);
 }
 
-// The same cells from the same rows, each converted by iconv, into libxlsxwriter; the file read back, and the package
-// text that the sheet's record carries.
-void SheetFileBaseline(benchmark::State& state)
+// libxlsxwriter alone, with the cells ready in UTF-8.
+void SheetFileFloor(benchmark::State& state)
 {
     BusyDay day;
-    const std::string path = NativePath(day.Build(ReportFormat::Package).Path + ".xlsx").string();
-    const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
+    const std::string path = NativePath(day.Build(ReportFormat::Package).Path + ".floor.xlsx").string();
     iconv_t converter = iconv_open("UTF-8", "CP936");
+    const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
+    iconv_close(converter);
     for (auto _ : state) {
-        QXStringVector2D cells = {{}, {}};
-        for (const ReportColumn& column : columns) {
-            cells[0].emplace_back(column.Name);
-            cells[1].emplace_back(BareUtf8(converter, column.Title));
-        }
-        for (const QXProperty& row : day.Rows()) {
-            const std::string recordId = BareIdentifier();
-            QXStringVector& line = cells.emplace_back();
-            for (const ReportColumn& column : columns) {
-                line.emplace_back(BareUtf8(converter, BareValue(column, row, day.Config(), recordId)));
-            }
-        }
-        std::string text = BarePackageText(day.Rows(), day.Config());
         if (!WriteBareWorkbook(path, cells)) {
             state.SkipWithError("not written");
         }
-        std::ifstream file(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(bytes);
-        benchmark::DoNotOptimize(text);
     }
-    iconv_close(converter);
 }
 
 // The request that stores a day's package and sheet, each record with the whole package text.
@@ -215,63 +335,118 @@ void RequestXmlProduct(benchmark::State& state)
     }
 }
 
-// Each key and value escaped and appended to one string, without a look at the characters.
+// What an attribute value holds for each ASCII byte: the byte itself, a reference, or nothing for a byte that XML
+// cannot hold.
+struct BareEscapes {
+    BareEscapes()
+    {
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            Of[byte] = std::string(1, static_cast<char>(byte));
+        }
+        Of['\t'] = "&#9;";
+        Of['\n'] = "&#10;";
+        Of['\r'] = "&#13;";
+        Of['&'] = "&amp;";
+        Of['<'] = "&lt;";
+        Of['>'] = "&gt;";
+        Of['"'] = "&quot;";
+        for (int byte = 0; byte < 0x100; ++byte) {
+            Plain[byte] = Of[byte].size() == 1;
+        }
+    }
+
+    std::size_t SizeOf(std::string_view text) const
+    {
+        std::size_t size = 0;
+        for (const char c : text) {
+            size += Of[static_cast<unsigned char>(c)].size();
+        }
+        return size;
+    }
+
+    // False for a byte that XML cannot hold.
+    bool Append(std::string& text, std::string_view value) const
+    {
+        const auto* at = reinterpret_cast<const unsigned char*>(value.data());
+        const auto* end = at + value.size();
+        while (at != end) {
+            const auto* run = at;
+            while (at != end && Plain[*at]) {
+                ++at;
+            }
+            text.append(reinterpret_cast<const char*>(run), at - run);
+            if (at != end) {
+                if (Of[*at].empty()) {
+                    return false;
+                }
+                text += Of[*at++];
+            }
+        }
+        return true;
+    }
+
+    std::array<std::string, 0x100> Of;
+    std::array<bool, 0x100> Plain{};
+};
+
+// Each key and value escaped in runs and appended to one string, which is sized once.
+std::optional<std::string> BareRequestXml(const QXPropertyVector& records, const BareEscapes& escapes)
+{
+    constexpr std::string_view START = R"(<?xml version="1.0" encoding="ISO-8859-1"?><elXmlIniPlus><Section )"
+                                       R"(SectionName="JRFILEUPX">)";
+    constexpr std::string_view END = "</Section></elXmlIniPlus>";
+    std::size_t size = START.size() + END.size();
+    for (const QXProperty& record : records) {
+        size += std::strlen("<elXmlProperty></elXmlProperty>");
+        for (const auto& [key, value] : record) {
+            size += std::strlen(R"(<Attribute key="" value=""/>)") + escapes.SizeOf(key) + escapes.SizeOf(value);
+        }
+    }
+    std::string text;
+    text.reserve(size);
+    text += START;
+    for (const QXProperty& record : records) {
+        text += "<elXmlProperty>";
+        for (const auto& [key, value] : record) {
+            text += R"(<Attribute key=")";
+            bool written = escapes.Append(text, key);
+            text += R"(" value=")";
+            written = escapes.Append(text, value) && written;
+            text += R"("/>)";
+            if (!written) {
+                return std::nullopt;
+            }
+        }
+        text += "</elXmlProperty>";
+    }
+    text += END;
+    return text;
+}
+
 void RequestXmlBaseline(benchmark::State& state)
 {
     BusyDay day;
     const QXPropertyVector records = FileRecords(day);
-    const auto appendEscaped = [](std::string& text, std::string_view value) {
-        for (const char c : value) {
-            switch (c) {
-            case '&':
-                text += "&amp;";
-                break;
-            case '<':
-                text += "&lt;";
-                break;
-            case '>':
-                text += "&gt;";
-                break;
-            case '"':
-                text += "&quot;";
-                break;
-            case '\t':
-                text += "&#9;";
-                break;
-            case '\n':
-                text += "&#10;";
-                break;
-            case '\r':
-                text += "&#13;";
-                break;
-            default:
-                text += c;
-            }
-        }
-    };
+    const BareEscapes escapes;
+    const SectionView request[] = {{"JRFILEUPX", &records}};
+    if (BareRequestXml(records, escapes) != SectionsToXml(request)) {
+        state.SkipWithError("not the product's request");
+    }
     for (auto _ : state) {
-        std::size_t size = 0;
-        for (const QXProperty& record : records) {
-            for (const auto& [key, value] : record) {
-                size += key.size() + value.size() * 5 / 4 + 40;
-            }
-        }
-        std::string text;
-        text.reserve(size);
-        text += R"(<?xml version="1.0" encoding="ISO-8859-1"?><elXmlIniPlus><Section SectionName="JRFILEUPX">)";
-        for (const QXProperty& record : records) {
-            text += "<elXmlProperty>";
-            for (const auto& [key, value] : record) {
-                text += R"(<Attribute key=")";
-                appendEscaped(text, key);
-                text += R"(" value=")";
-                appendEscaped(text, value);
-                text += R"("/>)";
-            }
-            text += "</elXmlProperty>";
-        }
-        text += "</Section></elXmlIniPlus>";
-        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(BareRequestXml(records, escapes));
+    }
+}
+
+// One copy of the request's bytes.
+void RequestXmlFloor(benchmark::State& state)
+{
+    BusyDay day;
+    const QXPropertyVector records = FileRecords(day);
+    const SectionView request[] = {{"JRFILEUPX", &records}};
+    const std::string bytes = SectionsToXml(request);
+    for (auto _ : state) {
+        std::string copy(bytes);
+        benchmark::DoNotOptimize(copy);
     }
 }
 
@@ -280,13 +455,16 @@ BENCHMARK_CAPTURE(Product, package, ReportFormat::Package)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(PackageFileBaseline)->Name("PackageFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PackageFileFloor)->Name("PackageFile/floor")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(Product, sheet, ReportFormat::Sheet)
     ->Name("SheetFile/product")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
+    ->Iterations(3);
+BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SheetFileFloor)->Name("SheetFile/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RequestXmlFloor)->Name("RequestXml/floor")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace qx

@@ -1,5 +1,8 @@
-// How long each window's work at 50,000 payments keeps the event loop from running: the longest gap between the ticks
-// of a short timer while a user's click is worked through the loaded plug-in, up to the end of any task it starts.
+// The longest gap between the ticks of a short timer while a user's click is worked through the loaded plug-in, up to
+// the end of any task it starts. The files go to the trial FTP server, which takes them.
+#include "StallBench.h"
+
+#include "components/list/TQXListView.h"
 #include "host/UUIDGenerate.h"
 #include "platform/ui/desktop/MessageBox.h"
 #include "report/core/ReportBuilder.h"
@@ -8,10 +11,20 @@
 #include "standin/desktop/MainWindow.h"
 #include "standin/host/Host.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sys/prctl.h>
 
 namespace qx {
 namespace {
@@ -21,14 +34,62 @@ constexpr int LARGE_PAYMENTS_ENTRY = 2;
 constexpr int AUTOMATIC_ENTRY = 4;
 constexpr int FILES_ENTRY = 5;
 constexpr qint64 LONGEST_WAIT_MS = 300'000;
+constexpr qint64 VIEWER_SHOWN_MS = 500; // the viewer stays open this long, so that its first drawing is counted
+constexpr char RESULT_PREFIX[] = "stall ";
 
-// Every box is answered at once with its first button.
+// Every box is answered at once with its first button, and kept: the work should show none.
 class AnsweredBoxes : public MessageBoxes {
 public:
-    int Show(const QString&, const QString&, int) override { return IDOK; }
+    int Show(const QString& text, const QString&, int) override
+    {
+        Texts.push_back(text.toStdString());
+        return IDOK;
+    }
+
+    std::vector<std::string> Texts;
 
 private:
     Seam<MessageBoxes>::Replacement FReplacement{MessageBoxSeam(), *this};
+};
+
+// The trial server on the loopback address, serving a folder of its own.
+class FtpServerProcess {
+public:
+    FtpServerProcess()
+    {
+        QDir(FRoot.path()).mkpath(DIRECTORY);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(FPassword));
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        FProcess.start(QX_FTP_SERVER, {"--root=" + FRoot.path(), "--user=" + QString(USER), "--port=0"});
+        while (!FProcess.canReadLine()) {
+            if (!FProcess.waitForReadyRead(60'000)) {
+                throw std::runtime_error("The FTP server did not start");
+            }
+        }
+        FPort = FProcess.readLine().trimmed().toStdString();
+    }
+    FtpServerProcess(const FtpServerProcess&) = delete;
+    FtpServerProcess& operator=(const FtpServerProcess&) = delete;
+    ~FtpServerProcess()
+    {
+        FProcess.kill();
+        FProcess.waitForFinished();
+    }
+
+    standin::FtpAccount Account() const { return {"127.0.0.1", FPort, USER, FPassword, DIRECTORY}; }
+    QStringList Files() const { return QDir(FRoot.filePath(DIRECTORY)).entryList(QDir::Files); }
+
+private:
+    static constexpr char USER[] = "reporter";
+    static constexpr char DIRECTORY[] = "incoming";
+
+    QTemporaryDir FRoot;
+    std::string FPassword = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    std::string FPort;
+    QProcess FProcess;
 };
 
 class StallWatch {
@@ -65,103 +126,238 @@ private:
     qint64 FLongest = 0;
 };
 
-TControl& ControlOf(const TForm& form, const std::string& name)
+template <typename Control = TControl>
+Control& ControlOf(const TForm& form, const std::string& name)
 {
-    auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
+    auto* control = dynamic_cast<Control*>(form.FindComponent(name));
     if (control == nullptr) {
         throw std::runtime_error(form.ClassName() + " has no " + name);
     }
     return *control;
 }
 
-// Clicks the control from the event loop, as a user's click comes, and waits until the window is ready again.
-double StallOfClick(const TForm& form, const std::string& name, const std::string& readyAgain)
-{
-    TControl& control = ControlOf(form, name);
-    TControl& ready = ControlOf(form, readyAgain);
-    StallWatch().Until([&control] { return control.Enabled(); }); // as a user waits for the button
-    bool clicked = false;
-    StallWatch watch;
-    QTimer::singleShot(0, [&] {
-        control.HandleEvent([&control] { control.Click(); });
-        clicked = true;
-    });
-    return watch.Until([&] { return clicked && ready.Enabled(); });
-}
-
-// Up to a second after the window has opened, and until the control is enabled, so that the work after its first
-// showing is counted too.
-double StallOfOpening(standin::MainWindow& window, int entry, TForm*& opened, const std::string& ready)
-{
-    StallWatch watch;
-    QElapsedTimer sinceOpened;
-    QTimer::singleShot(0, [&] {
-        opened = window.OpenEntry(entry);
-        sinceOpened.start();
-    });
-    return watch.Until(
-        [&] { return sinceOpened.isValid() && sinceOpened.elapsed() > 1000 && ControlOf(*opened, ready).Enabled(); });
-}
-
-// The records of the package and the sheet of a day of 50,000 payments, each with the whole package text, as the back
-// end keeps them once the files have been delivered.
-void StoreDeliveredFiles(standin::Host& host)
-{
-    QXPropertyVector rows;
-    for (int i = 0; i < PAYMENT_COUNT; ++i) {
-        QXProperty& row = rows.emplace_back(standin::SamplePayment("2024-05-06", i));
-        row.insert({{"DTAYER", "2024"}, {"DAYIDX", "20240506"}, {"OPRTYP", "01"}});
+// A day of 50,000 payments, the trial server, and the stand-in host's main window.
+class BusyDay {
+public:
+    BusyDay()
+    {
+        FHost.Bank().WithData([this](standin::Database& data, const standin::Cipher& secrets) {
+            standin::SetUpSamples(data, secrets, {PAYMENT_COUNT, FServer.Account()});
+        });
+        if (!FHost.Start()) {
+            throw std::runtime_error("The host did not start");
+        }
+        FWindow = CreateForm<standin::MainWindow>(nullptr, FHost);
     }
-    QXStringVector recordIds;
-    ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}),
-                           "20240506", UUIDGenerate::Generate()},
-                          recordIds);
-    QXPropertyVector records = std::get<ReportFile>(builder.WritePackage(rows)).Records;
-    records.Append(std::get<ReportFile>(builder.WriteSheet(rows, [](ExportProblem) {})).Records);
-    host.Bank().WithData([&](standin::Database& data, const standin::Cipher&) {
-        for (const QXProperty& record : records) {
-            standin::StoreFileRecord(data, record);
+
+    // Clicks the control from the event loop, as a user's click comes, and waits until the window is ready again.
+    static double Click(const TForm& form, const std::string& name, const std::string& readyAgain)
+    {
+        TControl& control = ControlOf(form, name);
+        TControl& ready = ControlOf(form, readyAgain);
+        // As a user waits for the button. A window may disable the panel that holds it instead.
+        StallWatch().Until([&control] { return control.isEnabled(); });
+        bool clicked = false;
+        StallWatch watch;
+        QTimer::singleShot(0, [&] {
+            control.HandleEvent([&control] { control.Click(); });
+            clicked = true;
+        });
+        return watch.Until([&] { return clicked && ready.isEnabled(); });
+    }
+
+    // Up to a second after the window has opened, and until the control is enabled, so that the work after its
+    // first showing is counted too.
+    double Open(int entry, TForm*& opened, const std::string& ready)
+    {
+        StallWatch watch;
+        QElapsedTimer sinceOpened;
+        QTimer::singleShot(0, [&] {
+            opened = FWindow->OpenEntry(entry);
+            sinceOpened.start();
+        });
+        return watch.Until([&] {
+            return sinceOpened.isValid() && sinceOpened.elapsed() > 1000 && ControlOf(*opened, ready).isEnabled();
+        });
+    }
+
+    // The records of the package and the sheet of the day, each with the whole package text, as the back end keeps
+    // them once the files have been delivered.
+    void StoreDeliveredFiles()
+    {
+        QXStringVector recordIds;
+        ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}),
+                               "20240506", UUIDGenerate::Generate()},
+                              recordIds);
+        QXPropertyVector rows;
+        for (int i = 0; i < PAYMENT_COUNT; ++i) {
+            QXProperty& row = rows.emplace_back(standin::SamplePayment("2024-05-06", i));
+            row.insert({{"DTAYER", "2024"}, {"DAYIDX", "20240506"}, {"OPRTYP", "01"}});
+        }
+        QXPropertyVector records = std::get<ReportFile>(builder.WritePackage(rows)).Records;
+        records.Append(std::get<ReportFile>(builder.WriteSheet(rows, [](ExportProblem) {})).Records);
+        FHost.Bank().WithData([&](standin::Database& data, const standin::Cipher&) {
+            for (const QXProperty& record : records) {
+                standin::StoreFileRecord(data, record);
+            }
+        });
+    }
+
+    // Why the work did not end as it should, or nothing.
+    std::string Failure(int deliveredFiles) const
+    {
+        if (!FBoxes.Texts.empty()) {
+            return "It showed the box \"" + FBoxes.Texts.front() + "\"";
+        }
+        if (FServer.Files().size() != deliveredFiles) {
+            return "The server has " + std::to_string(FServer.Files().size()) + " files, not " +
+                   std::to_string(deliveredFiles);
+        }
+        return {};
+    }
+
+private:
+    AnsweredBoxes FBoxes;
+    FtpServerProcess FServer;
+    QTemporaryDir FHome;
+    standin::Host FHost{FHome.path().toStdString(), standin::SIMPLIFIED_CHINESE};
+    std::unique_ptr<standin::MainWindow> FWindow;
+};
+
+// Shows the stored package of the day's payments, and closes the viewer a while after it has come.
+double ViewPackage(TForm& files)
+{
+    auto& list = ControlOf<TQXListView>(files, "lvResult");
+    for (TListItem* item : list.Items().All()) {
+        item->SetChecked(list.RecordOf(*item).ValueView("FILNAM").ends_with(".xml"));
+    }
+    QElapsedTimer sinceShown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* viewer = qobject_cast<TForm*>(QApplication::activeModalWidget());
+        if (viewer != nullptr && viewer != &files && !sinceShown.isValid()) {
+            sinceShown.start();
+        } else if (viewer != nullptr && sinceShown.isValid() && sinceShown.elapsed() > VIEWER_SHOWN_MS) {
+            viewer->Close();
         }
     });
+    closer.start(10);
+    const double stall = BusyDay::Click(files, "Button1", "Button1");
+    if (!sinceShown.isValid()) {
+        throw std::runtime_error("The viewer did not open");
+    }
+    return stall;
 }
 
-// A day of 50,000 payments whose files go to a server that refuses them, so that every window builds them.
+struct Work {
+    std::string_view Name;
+    int DeliveredFiles;
+    std::function<double(BusyDay& day)> Measure;
+};
+
+TForm* OpenManual(BusyDay& day)
+{
+    TForm* manual = nullptr;
+    day.Open(LARGE_PAYMENTS_ENTRY, manual, "btnQuery");
+    return manual;
+}
+
+TForm* OpenFiles(BusyDay& day)
+{
+    day.StoreDeliveredFiles();
+    TForm* files = nullptr;
+    day.Open(FILES_ENTRY, files, "btnQuery");
+    return files;
+}
+
+// Each does what a user does before its work, then measures that.
+const std::vector<Work>& Works()
+{
+    static const std::vector<Work> works = {
+        {"ManualOpen", 0,
+         [](BusyDay& day) {
+             TForm* manual = nullptr;
+             return day.Open(LARGE_PAYMENTS_ENTRY, manual, "btnQuery");
+         }},
+        {"Synchronise", 0, [](BusyDay& day) { return BusyDay::Click(*OpenManual(day), "btSync", "btSync"); }},
+        {"Query", 0,
+         [](BusyDay& day) {
+             TForm* manual = OpenManual(day);
+             BusyDay::Click(*manual, "btSync", "btSync");
+             return BusyDay::Click(*manual, "btnQuery", "btnQuery");
+         }},
+        {"UploadXml", 1,
+         [](BusyDay& day) {
+             TForm* manual = OpenManual(day);
+             BusyDay::Click(*manual, "btSync", "btSync");
+             return BusyDay::Click(*manual, "btUploadXML", "btUploadXML");
+         }},
+        {"UploadExcel", 2,
+         [](BusyDay& day) {
+             TForm* manual = OpenManual(day);
+             BusyDay::Click(*manual, "btSync", "btSync");
+             BusyDay::Click(*manual, "btUploadXML", "btUploadXML");
+             return BusyDay::Click(*manual, "btUploadExcel", "btUploadExcel");
+         }},
+        {"AutomaticRun", 4,
+         [](BusyDay& day) {
+             TForm* automatic = nullptr;
+             day.Open(AUTOMATIC_ENTRY, automatic, "btnUpload");
+             return BusyDay::Click(*automatic, "btnUpload", "btnUpload");
+         }},
+        {"FilesOpen", 0,
+         [](BusyDay& day) {
+             day.StoreDeliveredFiles();
+             TForm* files = nullptr;
+             return day.Open(FILES_ENTRY, files, "btnQuery");
+         }},
+        {"FilesQuery", 0, [](BusyDay& day) { return BusyDay::Click(*OpenFiles(day), "btnQuery", "btnQuery"); }},
+        {"FilesView", 0, [](BusyDay& day) { return ViewPackage(*OpenFiles(day)); }},
+    };
+    return works;
+}
+
 void WindowStalls(benchmark::State& state)
 {
-    const AnsweredBoxes boxes;
-    QTemporaryDir home;
-    standin::Host host(home.path().toStdString(), standin::SIMPLIFIED_CHINESE);
-    host.Bank().WithData([](standin::Database& data, const standin::Cipher& secrets) {
-        standin::SetUpSamples(data, secrets, {PAYMENT_COUNT, standin::FtpAccount{"127.0.0.1", "9", "u", "p", "r"}});
-    });
-    if (!host.Start()) {
-        state.SkipWithError("The host did not start");
-        return;
-    }
-    const auto window = CreateForm<standin::MainWindow>(nullptr, host);
     for (auto _ : state) {
-        TForm* manual = nullptr;
-        state.counters["ManualOpen"] = StallOfOpening(*window, LARGE_PAYMENTS_ENTRY, manual, "btnQuery");
-        state.counters["Synchronise"] = StallOfClick(*manual, "btSync", "btSync");
-        state.counters["Query"] = StallOfClick(*manual, "btnQuery", "btnQuery");
-        state.counters["UploadXml"] = StallOfClick(*manual, "btUploadXML", "btUploadXML");
-        state.counters["UploadExcel"] = StallOfClick(*manual, "btUploadExcel", "btUploadExcel");
-        manual->Close();
-
-        TForm* automatic = nullptr;
-        StallOfOpening(*window, AUTOMATIC_ENTRY, automatic, "btnUpload");
-        state.counters["AutomaticRun"] = StallOfClick(*automatic, "btnUpload", "btnUpload");
-        automatic->Close();
-
-        StoreDeliveredFiles(host);
-        TForm* files = nullptr;
-        state.counters["FilesOpen"] = StallOfOpening(*window, FILES_ENTRY, files, "btnQuery");
-        state.counters["FilesQuery"] = StallOfClick(*files, "btnQuery", "btnQuery");
-        files->Close();
+        for (const Work& work : Works()) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {"--stall=" + QString::fromUtf8(work.Name)});
+            child.waitForFinished(static_cast<int>(LONGEST_WAIT_MS));
+            const QString output = QString::fromUtf8(child.readAllStandardOutput());
+            const qsizetype result = output.lastIndexOf(RESULT_PREFIX);
+            if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || result < 0) {
+                state.SkipWithError((std::string(work.Name) + " failed").c_str());
+                return;
+            }
+            state.counters[std::string(work.Name)] = output.mid(result + std::strlen(RESULT_PREFIX)).toDouble();
+        }
     }
 }
 
-BENCHMARK(WindowStalls)->Name("Stalls")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WindowStalls)->Name(STALLS_BENCHMARK)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+int MeasureStall(std::string_view name)
+{
+    const auto work = std::ranges::find(Works(), name, &Work::Name);
+    try {
+        if (work == Works().end()) {
+            throw std::runtime_error("There is no work " + std::string(name));
+        }
+        BusyDay day;
+        const double stall = work->Measure(day);
+        if (const std::string failure = day.Failure(work->DeliveredFiles); !failure.empty()) {
+            throw std::runtime_error(failure);
+        }
+        std::printf("%s%.0f\n", RESULT_PREFIX, stall);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
 } // namespace qx

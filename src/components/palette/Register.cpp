@@ -27,6 +27,7 @@
 #include "components/edit/TQXSplitter.h"
 #include "components/edit/TQXStatusBar.h"
 #include "components/edit/TQXStringGrid.h"
+#include "components/edit/TQXTextView.h"
 #include "components/edit/TQXTitle.h"
 #include "components/list/TQXDetailList.h"
 #include "components/list/TQXListView.h"
@@ -84,6 +85,7 @@ const auto PUBLISHED_CLASSES = std::to_array<PaletteEntry>({
     {&TQXStartMenu::staticMetaObject},
     {&TQXStatusBar::staticMetaObject},
     {&TQXStringGrid::staticMetaObject},
+    {&TQXTextView::staticMetaObject},
     {&TQXTitle::staticMetaObject},
     {&TQXTreeView::staticMetaObject},
 });

@@ -32,6 +32,7 @@ const std::vector<TextRule>& Rules()
         {"TQXMoneyEdit", {Hint, HelpKeyword, Caption, Text}},
         {"TQXMenu", {VerticalText}},
         {"TQXMemo", {Charset, Hint, HelpKeyword, FontSize, MemoName, Lines}},
+        {"TQXTextView", {Charset, Hint, HelpKeyword, FontSize}},
         {"TQXListBox", {Charset, Hint, HelpKeyword, FontSize, Items}},
         {"TQXLabeledEdit", {Charset, Text, Hint, HelpKeyword, Caption}},
         {"TQXLabel", {Charset, Caption, ParentFont, Hint, HelpKeyword, FontSize}},

@@ -59,6 +59,8 @@ public:
     // convert.
     int Read(char* buffer, int size);
     bool Failed() const { return FFailed; }
+    // What is still to convert; after a failure, from the byte that does not convert on.
+    std::string_view Rest() const { return FRest; }
 
 private:
     bool ConvertOne(char*& out);

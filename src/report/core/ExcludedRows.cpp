@@ -14,13 +14,28 @@ KnownName NotToReport()
     return KnownName("不上报"_gbk);
 }
 
+bool IsExcludedByName(const QXProperty& row, const KnownName& notToReport)
+{
+    return notToReport.Matches(row.ValueView(row_key::REPORT_OR_NOT));
+}
+
 } // namespace
 
 void RemoveExcludedByName(QXPropertyVector& rows)
 {
-    std::erase_if(rows, [notToReport = NotToReport()](const QXProperty& row) {
-        return notToReport.Matches(row.ValueView(row_key::REPORT_OR_NOT));
-    });
+    std::erase_if(rows,
+                  [notToReport = NotToReport()](const QXProperty& row) { return IsExcludedByName(row, notToReport); });
+}
+
+bool HasRowToReportByName(const SharedListRows& rows)
+{
+    const KnownName notToReport = NotToReport();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (!IsExcludedByName(rows[index], notToReport)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RemoveExcludedByCodeOrName(QXPropertyVector& rows)

@@ -124,20 +124,22 @@ void ManualUpload::RenewPackageId()
     FPackageId = UUIDGenerate::Generate();
 }
 
-bool ManualUpload::TakeRows(QXPropertyVector listedRows)
+bool ManualUpload::TakeRows(SharedListRows listedRows)
 {
     if (FPackageId.empty()) {
         RenewPackageId();
     }
     FUploadDate = FDataDate;
     FUploadPackageId = FPackageId;
-    FUploadRows = std::move(listedRows);
-    RemoveExcludedByName(FUploadRows);
-    return FType == DataType::LargePayments || !FUploadRows.empty();
+    FTakenRows = std::move(listedRows);
+    return FType == DataType::LargePayments || HasRowToReportByName(FTakenRows);
 }
 
+// The previous upload's rows go here, and so do the list's if it has let go of them meanwhile.
 bool ManualUpload::BuildFile(ReportFormat format)
 {
+    FUploadRows = std::exchange(FTakenRows, {}).Copy();
+    RemoveExcludedByName(FUploadRows);
     FFile = {};
     if (!LoadConfig()) {
         return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report/core/ReportBuilder.h"
+#include "types/SharedListRows.h"
 
 #include <functional>
 #include <stop_token>
@@ -21,9 +22,10 @@ public:
     void SetDataDate(QXString date) { FDataDate = std::move(date); }
     void RenewPackageId();
 
-    // Takes the rows of the list, in its order, without those that are not to be reported, and the date and package
-    // id that name the file. False when there is nothing to upload, which is so only for daily totals without a row.
-    [[nodiscard]] bool TakeRows(QXPropertyVector listedRows);
+    // Takes the rows of the list, in its order, and the date and package id that name the file. The rows are shared,
+    // not copied: BuildFile copies those that are to be reported, on the worker, and lets go of them there. False when
+    // there is nothing to upload, which is so only for daily totals without a row to report.
+    [[nodiscard]] bool TakeRows(SharedListRows listedRows);
 
     // Reads the configuration and writes the rows that were taken to a file. After false there is nothing to send.
     [[nodiscard]] bool BuildFile(ReportFormat format);
@@ -47,6 +49,7 @@ private:
     QXString FUploadPackageId;
     QXStringVector FRecordUuids;
     QXProperty FConfig;
+    SharedListRows FTakenRows;
     QXPropertyVector FUploadRows;
     ReportFile FFile;
 };

@@ -132,7 +132,7 @@ void ManualReportForm::cbSelectAllClick()
 
 void ManualReportForm::Upload(Builder build)
 {
-    if (FBusy || !FUpload.TakeRows(RowsOf(*FResultList, TQXItemState::All))) {
+    if (FBusy || !FUpload.TakeRows(FResultList->ShareRows(TQXItemState::All))) {
         return;
     }
     SetBusy(true);

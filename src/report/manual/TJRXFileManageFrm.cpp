@@ -3,6 +3,7 @@
 #include "common/CodeToName.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "components/list/rows/ItemState.h"
 #include "host/comm/Requests.h"
 #include "platform/ui/model/Application.h"
 #include "report/core/ReportKeys.h"
@@ -115,14 +116,15 @@ void TJRXFileManageFrm::SetQuerying(bool querying)
     FViewButton->SetEnabled(!querying);
 }
 
+// The package is read where the list keeps it and copied once, into the viewer.
 void TJRXFileManageFrm::Button1Click()
 {
-    const QXPropertyVector rows = RowsOf(*FResultList, TQXItemState::Checked);
-    if (rows.size() > 1) {
+    const std::vector<TListItem*> checked = RowsInState(FResultList->Items(), TQXItemState::Checked);
+    if (checked.size() > 1) {
         ShowErrorMessage(GetMappedText("只能选择一条记录"_gbk));
-    } else if (rows.size() == 1) {
+    } else if (checked.size() == 1) {
         const auto viewer = CreateForm<TShowXMLFrm>(&Application());
-        viewer->Memo1->Lines().Add(rows.front().ValueView(file_key::PACKAGE_TEXT));
+        viewer->Memo1->Lines().Add(FResultList->RecordOf(*checked.front()).ValueView(file_key::PACKAGE_TEXT));
         viewer->ShowModal();
     }
 }

@@ -8,6 +8,8 @@
 #include "types/xml/XmlOperations.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace qx {
 namespace {
@@ -61,10 +63,20 @@ constexpr std::array<AsciiRule, 0x80> AsciiRules()
 
 constexpr std::array<AsciiRule, 0x80> ASCII_RULES = AsciiRules();
 
+constexpr std::array<bool, 0x100> PlainBytes()
+{
+    std::array<bool, 0x100> plain{};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+        plain[byte] = ASCII_RULES[byte].Reference.empty() && ASCII_RULES[byte].Allowed;
+    }
+    return plain;
+}
+
+constexpr std::array<bool, 0x100> PLAIN_BYTES = PlainBytes();
+
 bool StandsForItself(char byte)
 {
-    return IsAscii(byte) && ASCII_RULES[static_cast<unsigned char>(byte)].Reference.empty() &&
-           ASCII_RULES[static_cast<unsigned char>(byte)].Allowed;
+    return PLAIN_BYTES[static_cast<unsigned char>(byte)];
 }
 
 bool IsXmlCharacter(char16_t unit)
@@ -72,15 +84,25 @@ bool IsXmlCharacter(char16_t unit)
     return (unit >= 0x20 && unit < 0xFFFE) || unit == u'\t' || unit == u'\n' || unit == u'\r';
 }
 
+// How many bytes the reference of each ASCII byte adds to it.
+constexpr std::array<std::uint8_t, 0x100> ExtraSizes()
+{
+    std::array<std::uint8_t, 0x100> extra{};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+        const std::size_t reference = ASCII_RULES[byte].Reference.size();
+        extra[byte] = static_cast<std::uint8_t>(reference == 0 ? 0 : reference - 1);
+    }
+    return extra;
+}
+
+constexpr std::array<std::uint8_t, 0x100> EXTRA_SIZES = ExtraSizes();
+
 // The length of the escaped text when every character takes the way through the character table.
 std::size_t EscapedSize(std::string_view text)
 {
     std::size_t size = text.size();
     for (const char byte : text) {
-        if (IsAscii(byte)) {
-            size += ASCII_RULES[static_cast<unsigned char>(byte)].Reference.size();
-            size -= ASCII_RULES[static_cast<unsigned char>(byte)].Reference.empty() ? 0 : 1;
-        }
+        size += EXTRA_SIZES[static_cast<unsigned char>(byte)];
     }
     return size;
 }
@@ -171,40 +193,61 @@ private:
         return outcome == Outcome::Written;
     }
 
-    // Each character goes through Unicode and back by the table, as the DOM writer would take it.
+    // Each character goes through Unicode and back by the table, as the DOM writer would take it. Most come back as
+    // they were, and the runs of those are copied whole.
     Outcome AppendByTable(std::string_view text)
     {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const std::size_t plain = i;
-            while (i < text.size() && StandsForItself(text[i])) {
-                ++i;
+        const char* const end = text.data() + text.size();
+        const char* run = text.data();
+        const char* at = run;
+        const auto flush = [&] { FText.append(run, at - run); };
+        while (at != end) {
+            if (StandsForItself(*at)) {
+                ++at;
+                continue;
             }
-            FText.append(text.data() + plain, i - plain);
-            if (i == text.size()) {
-                break;
-            }
-            if (const char byte = text[i]; IsAscii(byte)) {
-                const AsciiRule& rule = ASCII_RULES[static_cast<unsigned char>(byte)];
+            if (IsAscii(*at)) {
+                const AsciiRule& rule = ASCII_RULES[static_cast<unsigned char>(*at)];
                 if (!rule.Allowed) {
                     return Outcome::Unwritable;
                 }
+                flush();
                 FText += rule.Reference;
-                ++i;
+                run = ++at;
                 continue;
             }
-            const char16_t unit = i + 1 < text.size() ? FTable.UnitOf({text[i], text[i + 1]}) : u'\0';
-            const CharacterTable::BytePair bytes = unit != 0 ? FTable.BytesOf(unit) : CharacterTable::NO_BYTES;
-            if (bytes == CharacterTable::NO_BYTES) {
-                return Outcome::NeedsUnicode;
+            const CharacterTable::BytePair pair = {at[0], at + 1 != end ? at[1] : '\0'};
+            const Way way = WayOf(pair);
+            if (way == Way::AsItIs) {
+                at += 2;
+                continue;
             }
-            if (!IsXmlCharacter(unit)) {
-                return Outcome::Unwritable;
+            if (way != Way::OtherBytes) {
+                return way == Way::NeedsUnicode ? Outcome::NeedsUnicode : Outcome::Unwritable;
             }
-            FText.append(bytes.data(), bytes.size());
-            i += 2;
+            flush();
+            FText.append(FTable.BytesOf(FTable.UnitOf(pair)).data(), 2);
+            run = at += 2;
         }
+        flush();
         return Outcome::Written;
+    }
+
+    enum class Way : std::uint8_t { Unknown, AsItIs, OtherBytes, NeedsUnicode, Unwritable };
+
+    // What the table makes of two bytes that begin with one above ASCII, remembered for the rest of the request.
+    Way WayOf(CharacterTable::BytePair pair)
+    {
+        Way& way = FWays[std::bit_cast<std::uint16_t>(pair)];
+        if (way == Way::Unknown) {
+            const char16_t unit = pair[1] != '\0' ? FTable.UnitOf(pair) : u'\0';
+            const CharacterTable::BytePair bytes = unit != 0 ? FTable.BytesOf(unit) : CharacterTable::NO_BYTES;
+            way = bytes == CharacterTable::NO_BYTES ? Way::NeedsUnicode
+                  : !IsXmlCharacter(unit)           ? Way::Unwritable
+                  : bytes == pair                   ? Way::AsItIs
+                                                    : Way::OtherBytes;
+        }
+        return way;
     }
 
     // The way for what the table does not know, such as a byte above ASCII that is a character alone.
@@ -228,6 +271,7 @@ private:
 
     int FCodePage;
     CharacterTable& FTable;
+    std::vector<Way> FWays = std::vector<Way>(0x10000);
     QXString FText;
 };
 

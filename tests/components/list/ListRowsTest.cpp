@@ -84,6 +84,35 @@ TEST_F(ListRows, KeepTheirRecordsThroughInsertingSortingAndDeleting)
     EXPECT_EQ(records, (QXPropertyVector{{{"A", "b"}}, {{"A", "c"}}, {{"A", "d"}}}));
 }
 
+// A worker reads the shared records while the list goes on; the list changes a copy of its own, and lets go of them.
+TEST_F(ListRows, ShareTheirRecordsInTheirOrderWithoutACopy)
+{
+    AddColumns({0});
+    AddRows({{"c"}, {"a"}, {"b"}});
+    View->Add("plain");
+    View->Sort(0, false);
+    View->Items()[2]->SetChecked(true);
+
+    const SharedListRows all = View->ShareRows(TQXItemState::All);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(&all[0], &View->RecordOf(*View->Items()[0]));
+    EXPECT_EQ(all.Copy(), (QXPropertyVector{{{"A", "a"}}, {{"A", "b"}}, {{"A", "c"}}}));
+    EXPECT_EQ(View->ShareRows(TQXItemState::Checked).Copy(), (QXPropertyVector{{{"A", "c"}}}));
+
+    View->Modify({{"A", "z"}}, Keys, 0);
+    View->DelItem(1);
+    EXPECT_EQ(all.Copy(), (QXPropertyVector{{{"A", "a"}}, {{"A", "b"}}, {{"A", "c"}}}));
+    EXPECT_THAT(Column(0), ElementsAre("z", "c", "plain"));
+    QXPropertyVector records;
+    View->GetData(records, false);
+    EXPECT_EQ(records, (QXPropertyVector{{{"A", "z"}}, {{"A", "c"}}, {}}));
+
+    const SharedListRows again = View->ShareRows(TQXItemState::All);
+    View->Clear();
+    EXPECT_EQ(again.Records.use_count(), 1);
+    EXPECT_EQ(again.Copy(), (QXPropertyVector{{{"A", "z"}}, {{"A", "c"}}}));
+}
+
 TEST_F(ListRows, ModifyRewritesNamedCellsAndGivesARecordToARowWithout)
 {
     AddColumns({0, 2});

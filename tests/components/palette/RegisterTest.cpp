@@ -29,7 +29,7 @@ TEST(Palette, GetsEachPublishedClassOnceUnderItsOwnName)
     RecordingPalette palette;
     const Seam<ComponentPalette>::Replacement designing(ComponentPaletteSeam(), palette);
     Register();
-    EXPECT_THAT(palette.Pages, ElementsAre(Pair("ZEZorarirudu", AllOf(SizeIs(35), Each(StartsWith("qx::TQX")))),
+    EXPECT_THAT(palette.Pages, ElementsAre(Pair("ZEZorarirudu", AllOf(SizeIs(36), Each(StartsWith("qx::TQX")))),
                                            Pair("ZEzorarirudu", ElementsAre("qx::TQXShortCutView")),
                                            Pair("ZeZorarirudu", ElementsAre("qx::TQXCheckBox"))));
 }

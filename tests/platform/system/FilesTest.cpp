@@ -38,8 +38,8 @@ TEST(Files, ALargeTextIsStoredAsUtf8WithNoCharacterCut)
     for (int line = 0; line < 20000; ++line) {
         utf8 += "大额资金数据\r\n";
     }
-    ASSERT_TRUE(WriteUtf8File(dir.Path("a.xml"), Utf8ToAnsi(utf8) + "\xD6"));
-    EXPECT_TRUE(ReadFile(dir.Path("a.xml")) == utf8 + "?");
+    ASSERT_TRUE(WriteUtf8File(dir.Path("a.xml"), Utf8ToAnsi(utf8) + "\xFF" + Utf8ToAnsi(utf8) + "\xD6"));
+    EXPECT_TRUE(ReadFile(dir.Path("a.xml")) == utf8 + "?" + utf8 + "?");
     EXPECT_FALSE(WriteUtf8File(dir.Path("missing\\a.xml"), "a"));
 }
 

@@ -190,7 +190,8 @@ TEST(AutoUpload, AWaitingWorkbookGoesOutAsItWasBuiltThoughAnotherHasTakenItsName
 
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows({runs.Data.Payments().front()}) && byHand.BuildFile(ReportFormat::Sheet));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of({runs.Data.Payments().front()})) &&
+                byHand.BuildFile(ReportFormat::Sheet));
 
     runs.Advance(std::chrono::hours(24));
     runs.Ftp.Restart();
@@ -356,7 +357,7 @@ TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
     runs.Bank().Fail({"JRFILEUP"});
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments()) && byHand.BuildFile(ReportFormat::Package));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(runs.Data.Payments())) && byHand.BuildFile(ReportFormat::Package));
     byHand.Send({}, [] {});
     runs.Boxes.TakeTexts();
     EXPECT_THAT(runs.Data.Files(), IsEmpty());
@@ -442,7 +443,8 @@ TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
     // The user reports that day's payments by hand, and the file that could not go leaves.
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments("2024-05-06")) && byHand.BuildFile(ReportFormat::Package));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(runs.Data.Payments("2024-05-06"))) &&
+                byHand.BuildFile(ReportFormat::Package));
     byHand.Send({}, [] {});
     EXPECT_THAT(runs.Boxes.Shown, IsEmpty());
     EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"),
@@ -462,7 +464,8 @@ TEST(AutoUpload, APackageInDoubtIsSettledBeforeAnUploadByHandOfItsDay)
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
     const auto upload = [&] {
-        ASSERT_TRUE(byHand.TakeRows(runs.Data.Payments()) && byHand.BuildFile(ReportFormat::Package));
+        ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(runs.Data.Payments())) &&
+                    byHand.BuildFile(ReportFormat::Package));
         byHand.Send({}, [] {});
     };
     upload();
@@ -489,7 +492,8 @@ TEST(AutoUpload, ASheetByHandOverAWaitingOneOfItsNameIsLeftAlone)
     runs.Ftp.Restart({.RefusedCommands = {"DELE"}});
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
-    ASSERT_TRUE(byHand.TakeRows({runs.Data.Payments().front()}) && byHand.BuildFile(ReportFormat::Sheet));
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of({runs.Data.Payments().front()})) &&
+                byHand.BuildFile(ReportFormat::Sheet));
     byHand.Send({}, [] {});
     EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre("本次上报同时补报了以下等待中的文件：0003_1000_20240506.xlsx"));
     const std::optional<std::string> byHandOnServer = ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx"));

@@ -39,7 +39,7 @@ bool Upload(ReportingRig& rig, DataType type, ReportFormat format)
 {
     ManualUpload upload(type);
     upload.SetDataDate("20240506");
-    if (!upload.TakeRows(ListedRows(rig, type)) || !upload.BuildFile(format)) {
+    if (!upload.TakeRows(SharedListRows::Of(ListedRows(rig, type))) || !upload.BuildFile(format)) {
         return false;
     }
     upload.Send({}, [] {});
@@ -75,7 +75,8 @@ TEST(ManualUpload, ReportsTotalsAsASheetButNotWithoutARow)
     EXPECT_THAT(Column(rig.Data.Totals(), "UPLFLG"), ElementsAre("02"));
     EXPECT_THAT(Column(rig.Data.Files(), "FILTYP"), ElementsAre("01", "02"));
 
-    EXPECT_FALSE(ManualUpload(DataType::DailyTotals).TakeRows({{{"DESUPL", "不上报"_gbk}}}));
+    EXPECT_FALSE(ManualUpload(DataType::DailyTotals).TakeRows(SharedListRows::Of({{{"DESUPL", "不上报"_gbk}}})));
+    EXPECT_TRUE(ManualUpload(DataType::DailyTotals).TakeRows(SharedListRows::Of({{}, {{"DESUPL", "不上报"_gbk}}})));
     EXPECT_TRUE(ManualUpload(DataType::LargePayments).TakeRows({}));
 }
 

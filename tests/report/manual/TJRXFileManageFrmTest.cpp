@@ -1,5 +1,7 @@
 #include "report/manual/ManualWindows.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <gmock/gmock.h>
 
 namespace qx {
@@ -68,6 +70,41 @@ TEST(TJRXFileManageFrm, OpensEmptyAfterAFailedQueryAndViewsOnlyOneCheckedFile)
     user::ClickCheckBox(form, FILES, 1);
     user::Click(form, "Button1");
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("只能选择一条记录"));
+}
+
+// The stand-in's user has Up and Down move the focus, which the viewer leaves to its text.
+TEST(TJRXFileManageFrm, ViewsALongPackageToItsEndAndCopiesLinesFromIt)
+{
+    ManualWindows rig;
+    std::string package = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n";
+    for (int record = 0; record < 5000; ++record) {
+        package += "<Record>\r\n<comName>示例集团有限公司</comName>\r\n<amountMoney>"_gbk + std::to_string(record) +
+                   "</amountMoney>\r\n</Record>\r\n";
+    }
+    package += "</Package>";
+    rig.Data.StoreFile({{"UNQKEY", "a"},
+                        {"DTATYP", "0001"},
+                        {"DTADAT", "2024-05-06"},
+                        {"FILTYP", "01"},
+                        {"UPLFLG", "02"},
+                        {"FILCOT", package}});
+    const TForm& form = Queried(rig.Windows.Open(PluginWindow::Files));
+    user::ClickCheckBox(form, FILES, 0);
+    ClickAndWork(form, "Button1", [](TForm& viewer) {
+        user::Press(Qt::Key_End, Qt::ControlModifier);
+        user::Press(Qt::Key_Up, Qt::ShiftModifier);
+        user::Press(Qt::Key_Up, Qt::ShiftModifier);
+        user::Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+                  "<amountMoney>4999</amountMoney>\n</Record>\n</Package>");
+        user::Press(Qt::Key_Home, Qt::ControlModifier);
+        user::Press(Qt::Key_Down);
+        user::Press(Qt::Key_Down);
+        user::Press(Qt::Key_Down, Qt::ShiftModifier);
+        user::Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "<Record>\n<comName>示例集团有限公司</comName>");
+        user::Click(viewer, "btnExit");
+    });
 }
 
 } // namespace

@@ -212,6 +212,19 @@ void RecordRows::GetDataVector(QXPropertyVector& out, TQXItemState state) const
     }
 }
 
+SharedListRows RecordRows::ShareRows(TQXItemState state)
+{
+    SharedListRows rows{FRecords.Share(), {}};
+    const std::vector<TListItem*> items = RowsInState(Items(), state);
+    rows.Order.reserve(items.size());
+    for (const TListItem* item : items) {
+        if (FRecords.Find(*item) != nullptr) {
+            rows.Order.push_back(static_cast<std::uint32_t>(item->Data - 1));
+        }
+    }
+    return rows;
+}
+
 void RecordRows::Get(QXProperty& out, const QXStringVector& keys, const TListItem* item) const
 {
     if (item == nullptr) {

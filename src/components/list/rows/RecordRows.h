@@ -9,6 +9,7 @@
 #include "components/list/rows/ItemState.h"
 #include "components/list/rows/RowStore.h"
 #include "platform/ui/controls/ListView.h"
+#include "types/SharedListRows.h"
 
 namespace qx {
 
@@ -55,6 +56,9 @@ public:
     void GetData(QXPropertyVector& out, bool selectedOnly) const;
     void GetDataVector(QXPropertyVector& out, TQXItemState state) const;
     const QXProperty& RecordOf(const TListItem& item) const { return FRecords.RecordOf(item); }
+    // The records of the rows in the state, in the list's order, without a copy: for a worker that reads them while
+    // the list goes on. Rows without a record are left out.
+    SharedListRows ShareRows(TQXItemState state);
 
     // The stored values of these keys only. A single output keeps its other keys.
     void Get(QXProperty& out, const QXStringVector& keys, const TListItem* item) const;

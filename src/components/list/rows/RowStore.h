@@ -5,6 +5,8 @@
 #include "platform/ui/controls/ListItems.h"
 #include "types/QXPropertyVector.h"
 
+#include <memory>
+
 namespace qx {
 
 class RowStore {
@@ -20,11 +22,18 @@ public:
 
     // Removes the row's record, if it has one, and renumbers the other rows.
     void Remove(TListItem& item, const TListItems& items);
-    void Clear() { FRecords.clear(); }
-    void Reserve(std::size_t more) { ReserveMore(FRecords, more); }
+    void Clear();
+    void Reserve(std::size_t more) { ReserveMore(Writable(), more); }
+
+    // The records as they stand, for readers on any thread. The store never changes them again: a later change works
+    // on a copy of its own, and clearing leaves them to their readers.
+    std::shared_ptr<const QXPropertyVector> Share();
 
 private:
-    QXPropertyVector FRecords;
+    QXPropertyVector& Writable();
+
+    std::shared_ptr<QXPropertyVector> FRecords = std::make_shared<QXPropertyVector>();
+    bool FShared = false;
 };
 
 } // namespace qx
