@@ -5,6 +5,8 @@
 #include "report/core/Transfer.h"
 #include "types/TException.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
@@ -157,7 +159,7 @@ void Deliverer::PutAll()
     }
 }
 
-bool Deliverer::Deliver(Delivery entry)
+bool Deliverer::Deliver(const Delivery& entry)
 {
     if (!FJournal.IsCopyWhole(entry)) {
         return Fail(DeliveryFailure::CopyLost, entry);
@@ -224,7 +226,7 @@ std::optional<bool> Deliverer::ClearName(FtpSession& session, const Delivery& en
 }
 
 // What the server holds under the name is not the file: a remnant of an earlier put, or another file.
-bool Deliverer::ReplaceRemnant(FtpSession& session, Delivery entry)
+bool Deliverer::ReplaceRemnant(FtpSession& session, const Delivery& entry)
 {
     const Removal removed = session.RemoveRemote(entry.Name);
     if (removed == Removal::Unknown) {
@@ -416,6 +418,7 @@ void Deliverer::DropReplaced()
         }
     }
     std::vector<QXString> keys;
+    keys.reserve(dropped.size());
     for (const Delivery& entry : dropped) {
         keys.push_back(entry.Key);
     }

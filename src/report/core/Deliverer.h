@@ -97,10 +97,10 @@ private:
     bool IsCleared(const Delivery& entry) const;
     bool IsReplaced(const Delivery& entry) const;
     void PutAll();
-    bool Deliver(Delivery entry);
+    bool Deliver(const Delivery& entry);
     bool ResolveDoubt(FtpSession& session, Delivery entry);
     bool PutCopy(FtpSession& session, Delivery entry, bool isNameFree, DeliveryFailure otherFile);
-    bool ReplaceRemnant(FtpSession& session, Delivery entry);
+    bool ReplaceRemnant(FtpSession& session, const Delivery& entry);
     std::optional<bool> ClearName(FtpSession& session, const Delivery& entry);
     Holding Examine(FtpSession& session, const Delivery& entry, bool isNameFree);
     bool Arrived(Delivery entry);

@@ -2,6 +2,7 @@
 
 #include "platform/system/CodePage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qx {

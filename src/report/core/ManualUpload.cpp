@@ -16,6 +16,7 @@
 #include "report/core/Transfer.h"
 #include "types/TException.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -210,11 +211,12 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     for (const QXProperty& record : FFile.Records) {
         report.push_back(record.GetValue(file_key::ID));
     }
+    QXString key = report.back();
     QXIniPlus requests;
     requests.SetSection(MARKS_SECTION, ReportedMarks(FType, FUploadRows));
     requests.SetSection(RECORDS_SECTION, std::move(FFile.Records));
     std::vector<Entering> entering;
-    entering.push_back({.Entry = {.Key = report.back(),
+    entering.push_back({.Entry = {.Key = std::move(key),
                                   .Type = FType,
                                   .Format = format,
                                   .Origin = ReportOrigin::Manual,

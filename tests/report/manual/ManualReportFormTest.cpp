@@ -47,10 +47,12 @@ std::string DailyLog()
         if (!home.path().filename().string().starts_with(prefix)) {
             continue;
         }
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path(), ignored)) {
-            if (entry.path().filename() == "Quorant.txt") {
-                lines += ReadFile(AnsiPath(entry.path())).value_or("");
+        // Other test programs remove their homes meanwhile.
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(home.path(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().filename() == "Quorant.txt") {
+                lines += ReadFile(AnsiPath(entry->path())).value_or("");
             }
         }
     }

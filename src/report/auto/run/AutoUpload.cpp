@@ -144,7 +144,8 @@ AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
                          .TotalExists = recorded->TotalExists || IsDayWaiting(run.Journal, DataType::DailyTotals)};
     const bool hasNoPayments = rows->LargePayments->empty();
     const bool hasNoTotals = rows->DailyTotals->empty();
-    const bool allBuilt = BuildMissingFiles(config, std::move(*rows), held, run);
+    const bool allBuilt = BuildMissingFiles(config, *rows, held, run);
+    rows.reset(); // a busy day's rows are not kept while the files go
 
     // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
     const bool largeSettled = recorded->LargeExists || hasNoPayments;
@@ -226,14 +227,13 @@ std::optional<AutoUpload::HeldFiles> AutoUpload::CheckFilesExist() const
                      .TotalExists = counts.ValueView("TOTFIL") != "0"};
 }
 
-// The rows are let go as soon as their files are entered.
-bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run)
+bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run)
 {
     using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
-    const auto build = [&](bool exists, SharedRows typeRows, Builder package, Builder sheet) {
+    const auto build = [&](bool exists, const SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
             run.Log.Remark("已生成文件，不自动补报"_gbk);
             return true;
@@ -247,10 +247,10 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         }
         return files.size() == FilesPerType(fileTypes) && EnterReport(std::move(files), run);
     };
-    bool allBuilt = build(held.LargeExists, std::move(rows.LargePayments), &RunBuilders::BuildLargePaymentXml,
+    bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
                           &RunBuilders::BuildLargePaymentExcel);
     if (!rows.DailyTotals->empty()) {
-        allBuilt = build(held.TotalExists, std::move(rows.DailyTotals), &RunBuilders::BuildDailyTotalXml,
+        allBuilt = build(held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
                          &RunBuilders::BuildDailyTotalExcel) &&
                    allBuilt;
     }
@@ -269,10 +269,11 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
     }
     std::vector<Entering> entering;
     for (BuiltFile& file : files) {
+        QXString key = file.File.Records.back().GetValue(file_key::ID);
         QXIniPlus requests;
         requests.SetSection(MARKS_SECTION, ReportedMarks(file.Type, *file.Rows));
         requests.SetSection(RECORDS_SECTION, std::move(file.File.Records));
-        entering.push_back({.Entry = {.Key = requests[RECORDS_SECTION].back().GetValue(file_key::ID),
+        entering.push_back({.Entry = {.Key = std::move(key),
                                       .Type = file.Type,
                                       .Format = file.Format,
                                       .Origin = ReportOrigin::Automatic,
