@@ -211,11 +211,13 @@ public:
     }
 
 private:
-    // As many pieces are parsed at a time as the machine has cores. A machine that cannot start a thread parses
-    // the piece when its rows are asked for, which is why the piece is shared with the task.
+    // Two pieces at most are parsed beside the calling thread: each thread costs a 32-bit client the address space
+    // of its stack and of its allocator's arena. A machine that cannot start a thread parses the piece when its rows
+    // are asked for, which is why the piece is shared with the task.
     void StartMiddle(std::string piece)
     {
-        const std::size_t limit = std::max(1U, std::thread::hardware_concurrency());
+        constexpr unsigned MOST_THREADS = 2;
+        const std::size_t limit = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_THREADS);
         if (FMiddle.size() - FWaited >= limit) {
             FMiddle[FWaited++].wait();
         }
