@@ -90,6 +90,7 @@ private:
     // Written by the query's task, read once it has ended.
     std::atomic<bool> FSyncFailed = false;
     std::optional<QXPropertyVector> FFetched;
+    QXString FUploadText; // what the upload under way has said, shown again once a query has ended
 
     TQXLabeledComboBox* FStateFilter = nullptr;
     TQXLabeledComboBox* FOperationFilter = nullptr;
