@@ -205,10 +205,26 @@ void ManualReportForm::OnThreadEnd(int command)
 void ManualReportForm::SetBusy(bool busy)
 {
     FBusy = busy;
+    if (busy) {
+        FUnderWay.emplace({FSubject.Type});
+    } else {
+        FUnderWay.reset();
+    }
     UpdateButtons();
 }
 
-// Synchronising stays possible during an upload, which a query does not disturb.
+bool ManualReportForm::RowsMayChange() const
+{
+    if (UploadUnderWay::IsUnderWay(FSubject.Type)) {
+        ShowErrorMessage(GetMappedText("正在上报此类数据，请在上报结束后再修改"_gbk));
+        return false;
+    }
+    return true;
+}
+
+// Synchronising stays possible during an upload, which a query does not disturb. What changes rows waits until the
+// upload has marked them, or the marks would stand beside values that its file does not hold; in other windows it
+// is refused meanwhile (RowsMayChange).
 void ManualReportForm::UpdateButtons()
 {
     SetButtonsEnabled(!FBusy && !FQuerying);
@@ -217,7 +233,7 @@ void ManualReportForm::UpdateButtons()
 
 void ManualReportForm::SetButtonsEnabled(bool enabled)
 {
-    for (TWinControl* button : {FPackageButton, FSheetButton, FQueryButton, FExitButton}) {
+    for (TWinControl* button : {FOperationButton, FPackageButton, FSheetButton, FQueryButton, FExitButton}) {
         button->SetEnabled(enabled);
     }
 }

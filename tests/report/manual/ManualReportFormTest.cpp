@@ -4,6 +4,7 @@
 #include "platform/system/IoFaults.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/desktop/UiThread.h"
+#include "platform/ui/model/Timer.h"
 #include "report/manual/ManualWindows.h"
 
 #include <QCoreApplication>
@@ -219,8 +220,9 @@ TEST(ManualReportForm, OnlyLargePaymentsAreUploadedFromAnEmptyList)
 TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
 {
     const std::pair<PluginWindow, Names> cases[] = {
-        {PluginWindow::LargePayments, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
-        {PluginWindow::DailyTotals, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit"}},
+        {PluginWindow::LargePayments,
+         {"btnQuery", "btOperaMt", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
+        {PluginWindow::DailyTotals, {"btnQuery", "btOperaMt", "btUploadXML", "btUploadExcel", "btnExit"}},
     };
     for (const auto& [window, disabled] : cases) {
         ManualWindows rig;
@@ -318,6 +320,48 @@ TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndTex
     WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
     EXPECT_THAT(ColumnOf(form, RESULTS, 6), Each("已上报"));
     ExpectIdleAndClosable(form);
+}
+
+// Clicks the button; a dialog that it opens is closed.
+bool OpensADialog(const TForm& form, std::string_view button)
+{
+    bool opened = false;
+    try {
+        user::InDialog([&] { user::Click(form, button); }, [&opened](TForm&) { opened = true; });
+    } catch (const std::runtime_error&) {
+        // none has opened
+    }
+    return opened;
+}
+
+TEST(ManualReportForm, NoWindowChangesRowsOfAKindThatIsBeingReported)
+{
+    const std::string refused = "正在上报此类数据，请在上报结束后再修改";
+    ManualWindows rig;
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+    const TForm& uploading = rig.OpenSynchronised(PluginWindow::LargePayments);
+    const TForm& payments = rig.OpenSynchronised(PluginWindow::LargePayments);
+    const TForm& totals = rig.OpenSynchronised(PluginWindow::DailyTotals);
+    user::Click(payments, "cbSelectAll");
+    user::Click(totals, "cbSelectAll");
+    user::Click(uploading, "btUploadXML");
+    EXPECT_FALSE(OpensADialog(payments, "btnNotUpload"));
+    EXPECT_FALSE(OpensADialog(payments, "btOperaMt"));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(refused, refused));
+    EXPECT_TRUE(OpensADialog(totals, "btOperaMt")) << "another kind";
+
+    rig.Ftp.Stop();
+    WaitUntil([&] { return Find(uploading, "btUploadXML").Enabled(); });
+    EXPECT_TRUE(OpensADialog(payments, "btnNotUpload"));
+
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+    const TForm& automatic = rig.Windows.Open(PluginWindow::Automatic);
+    user::Click(automatic, "btnUpload");
+    rig.Boxes.TakeTexts();
+    EXPECT_FALSE(OpensADialog(totals, "btOperaMt"));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(refused));
+    rig.Ftp.Stop();
+    WaitUntil([&] { return Find<TTimer>(automatic, "tmUpload").Enabled(); });
 }
 
 // Breaks the upload's task off with an unexpected error at its first file step once the server holds a file.
