@@ -63,6 +63,9 @@ void TTemplateFrm::InitTmTimer()
         StatusBar->SetSimpleText(GetElapsedText() + FStatusText);
     } else if (InitTm->Tag == FirstShow) {
         InitTm->SetInterval(0);
+        if (FRunningTasks > 0) {
+            StartTaskClock(); // shown again during a task, as after a minimise
+        }
         if (!FInitialised) {
             LoadParamCombos(this);
             InitForm();
@@ -98,15 +101,31 @@ void TTemplateFrm::SetStatusText(std::string_view text)
 
 void TTemplateFrm::RunThread(int doneMessage, TProcessThread::Task task, std::string_view taskId)
 {
-    FStartTick = GetTickCount();
-    InitTm->Tag = TaskClock;
-    InitTm->SetInterval(CLOCK_MILLISECONDS);
-    SetScreenCursor(crHourGlass);
+    // Counted before events are served, since the end of another task may be among them.
+    if (FRunningTasks++ == 0) {
+        FStartTick = GetTickCount();
+    }
+    StartTaskClock();
+    if (!FHourGlass) {
+        FHourGlass.emplace();
+    }
     ProcessMessages();
 
     std::erase_if(FTasks, [](const auto& thread) { return thread->Finished(); });
-    FTasks.push_back(std::make_unique<TProcessThread>(false, static_cast<TaskWindow&>(*this), std::move(task),
-                                                      GetSysPropertyInt(property::MAIN_THREAD), taskId, doneMessage));
+    try {
+        FTasks.push_back(std::make_unique<TProcessThread>(false, static_cast<TaskWindow&>(*this), std::move(task),
+                                                          GetSysPropertyInt(property::MAIN_THREAD), taskId,
+                                                          doneMessage));
+    } catch (...) {
+        --FRunningTasks; // the caller stops the clock
+        throw;
+    }
+}
+
+void TTemplateFrm::StartTaskClock()
+{
+    InitTm->Tag = TaskClock;
+    InitTm->SetInterval(CLOCK_MILLISECONDS);
 }
 
 QXString TTemplateFrm::GetElapsedText() const
@@ -119,6 +138,7 @@ void TTemplateFrm::WndProc(TMessage& message)
 {
     TBaseTemplateFrm::WndProc(message);
     if (message.Msg == WM_THREAD_END) {
+        --FRunningTasks;
         if (FIsReleasing) {
             ReleaseWhenDone();
             return;
@@ -146,8 +166,14 @@ void TTemplateFrm::ReleaseWhenDone()
 
 void TTemplateFrm::StopTaskClock()
 {
-    InitTm->SetInterval(0);
-    SetScreenCursor(crDefault);
+    if (FRunningTasks > 0) {
+        return;
+    }
+    if (InitTm->Tag == TaskClock) {
+        InitTm->SetInterval(0);
+    }
+    StatusBar->SetSimpleText(FStatusText);
+    FHourGlass.reset();
 }
 
 void TTemplateFrm::BeforeDestruction()
@@ -159,8 +185,8 @@ void TTemplateFrm::BeforeDestruction()
             task->Terminate();
         }
         FTasks.clear(); // waits for each
-        SetScreenCursor(crDefault);
     }
+    FHourGlass.reset();
 }
 
 } // namespace qx

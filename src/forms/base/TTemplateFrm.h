@@ -4,7 +4,10 @@
 #include "components/edit/TQXStatusBar.h"
 #include "forms/base/TBaseTemplateFrm.h"
 #include "host/comm/TProcessThread.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/model/Timer.h"
+
+#include <optional>
 
 namespace qx {
 
@@ -23,13 +26,15 @@ public:
     void SetStatusText(std::string_view text);
 
     // Runs the task on a worker, under the hourglass and with a clock in front of the status text. OnThreadEnd then
-    // gets the task id as a number. The form is not freed before the task has ended; freeing it asks the task to stop.
+    // gets the task id as a number. With several tasks under way there is one clock, from the start of the first, and
+    // it and the hourglass stay until the last has ended. The form is not freed before its tasks have ended; freeing it
+    // asks them to stop.
     void RunThread(int doneMessage, TProcessThread::Task task, std::string_view taskId);
 
     // With tasks under way, asks them to stop and frees the form when the last has told its end.
     void ReleaseWhenDone() override;
 
-    // "(mm:ss)" since the last task was started.
+    // "(mm:ss)" since the first of the tasks under way was started.
     QXString GetElapsedText() const;
 
     // Fills the visible combo boxes that name a system parameter.
@@ -43,7 +48,8 @@ protected:
     virtual void InitForm() {}
     virtual void OnThreadEnd(int /*taskId*/) {}
 
-    // Stops the clock and restores the cursor, as the end of a task does.
+    // Stops the clock, shows the status text alone and restores the cursor, as the end of the last task does; nothing
+    // while a task is under way.
     void StopTaskClock();
 
     // A sizeable form cannot be made smaller than it is laid out.
@@ -53,6 +59,7 @@ protected:
 
 private:
     void InitTmTimer();
+    void StartTaskClock();
 
     WindowHandle TaskMessageTarget() const override { return Handle(); }
     void EnableAfterFailedTask() override { SetEnabled(true); }
@@ -61,6 +68,8 @@ private:
     std::uint32_t FStartTick = 0;
     QXString FStatusText;
     std::vector<std::unique_ptr<TProcessThread>> FTasks;
+    int FRunningTasks = 0; // started and not yet told their end
+    std::optional<HourGlass> FHourGlass;
     bool FIsReleasing = false;
 };
 

@@ -88,6 +88,11 @@ void TDataAutoUploadFrm::AllowRuns(bool allow)
 {
     FUploadTimer->SetEnabled(allow);
     FPanel->SetEnabled(allow);
+    if (allow) {
+        FUnderWay.reset();
+    } else {
+        FUnderWay.emplace({DataType::LargePayments, DataType::DailyTotals});
+    }
 }
 
 void TDataAutoUploadFrm::ClearStatusText()

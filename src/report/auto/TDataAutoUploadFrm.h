@@ -1,7 +1,7 @@
 // The window of the automatic daily report. While it is open it asks once a minute whether the report is due, and its
 // button reports at once; AutoUpload does the work, on a worker, and the window shows its log lines as they come.
-// Closing the window asks the run to stop. It lists its runs and their log. The configuration is read once, when the
-// window is made.
+// Closing the window asks the run to stop, and while one is under way no manual window changes rows. It lists its
+// runs and their log. The configuration is read once, when the window is made.
 #pragma once
 
 #include "components/edit/TQXPanel.h"
@@ -9,6 +9,7 @@
 #include "forms/base/TTemplateFrm.h"
 #include "report/auto/run/AutoUpload.h"
 #include "report/auto/run/RunSchedule.h"
+#include "report/core/UploadUnderWay.h"
 
 namespace qx {
 
@@ -59,6 +60,7 @@ private:
     const QXString FTaskKeys = "EXEDATE; EXETIME; EXESTS; ERRMSG; DADATE";
     AutoUpload FUpload{*this};
     RunSchedule FSchedule{*this};
+    std::optional<UploadUnderWay> FUnderWay; // while a run may be under way
 };
 
 } // namespace qx

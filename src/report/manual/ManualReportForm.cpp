@@ -110,7 +110,10 @@ void ManualReportForm::FinishQuery()
         ShowErrorMessage(TranslateText(FSubject.QueryFailure, false));
     } else {
         FSubject.Query.Show(std::move(*rows), *FResultList);
-        SetStatusText({});
+    }
+    // A failed query alone leaves its text, but an upload under way gets its own back.
+    if (rows || FBusy) {
+        SetStatusText(FUploadText);
     }
     cbSelectAllClick();
     FUpload.RenewPackageId();
@@ -166,7 +169,8 @@ void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
     FUpload.Send(stop, [form] {
         PostToUiThread([form] {
             if (form) {
-                form->SetStatusText("另一上报正在进行，本次上报将在其结束后开始"_gbk);
+                form->FUploadText = "另一上报正在进行，本次上报将在其结束后开始"_gbk;
+                form->SetStatusText(form->FUploadText);
             }
         });
     });
@@ -179,24 +183,21 @@ void ManualReportForm::OnThreadEnd(int command)
         FinishQuery();
         return;
     }
-    // The delivery journal holds what a broken task left, and the next upload or automatic run finishes it.
+    // The id named this upload's files, which may be on the server whatever became of the task.
+    FUpload.RenewPackageId();
+    FUploadText.clear();
     if (!FTaskRanToEnd) {
+        // The delivery journal holds what a broken task left, and the next upload or automatic run finishes it.
         const QXString broken = GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk);
         WriteDailyLog(MODULE_LOG, broken);
         ShowErrorMessage(broken);
-        SetStatusText({});
-        SetBusy(false);
-        return;
-    }
-    if (!FFileBuilt) {
-        // Nothing was sent, so the list stands as it was.
-        SetStatusText({});
-        SetBusy(false);
-        return;
     }
     RunOrShowError([this] {
-        SetStatusText({});
-        btnQueryClick();
+        SetStatusText(FQuerying ? QUERYING : std::string_view());
+        // Without a file nothing was sent, so the list stands as it was.
+        if (FTaskRanToEnd && FFileBuilt) {
+            btnQueryClick();
+        }
     });
     SetBusy(false);
 }
@@ -204,10 +205,26 @@ void ManualReportForm::OnThreadEnd(int command)
 void ManualReportForm::SetBusy(bool busy)
 {
     FBusy = busy;
+    if (busy) {
+        FUnderWay.emplace({FSubject.Type});
+    } else {
+        FUnderWay.reset();
+    }
     UpdateButtons();
 }
 
-// Synchronising stays possible during an upload, which a query does not disturb.
+bool ManualReportForm::RowsMayChange() const
+{
+    if (UploadUnderWay::IsUnderWay(FSubject.Type)) {
+        ShowErrorMessage(GetMappedText("正在上报此类数据，请在上报结束后再修改"_gbk));
+        return false;
+    }
+    return true;
+}
+
+// Synchronising stays possible during an upload, which a query does not disturb. What changes rows waits until the
+// upload has marked them, or the marks would stand beside values that its file does not hold; in other windows it
+// is refused meanwhile (RowsMayChange).
 void ManualReportForm::UpdateButtons()
 {
     SetButtonsEnabled(!FBusy && !FQuerying);
@@ -216,7 +233,7 @@ void ManualReportForm::UpdateButtons()
 
 void ManualReportForm::SetButtonsEnabled(bool enabled)
 {
-    for (TWinControl* button : {FPackageButton, FSheetButton, FQueryButton, FExitButton}) {
+    for (TWinControl* button : {FOperationButton, FPackageButton, FSheetButton, FQueryButton, FExitButton}) {
         button->SetEnabled(enabled);
     }
 }

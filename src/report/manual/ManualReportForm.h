@@ -1,10 +1,12 @@
 // The two windows in which the user queries one day's rows and reports them by hand. An upload takes every listed
-// row, checked or not; it builds its file and sends it on a worker, and until that ends the window cannot close.
+// row, checked or not; it builds its file and sends it on a worker, and until that ends the window cannot close and
+// its rows cannot be changed.
 #pragma once
 
 #include "components/edit/TQXCheckBox.h"
 #include "components/list/TQXPanelList.h"
 #include "report/core/ManualUpload.h"
+#include "report/core/UploadUnderWay.h"
 #include "report/dialogs/FormParts.h"
 #include "report/dialogs/ListQuery.h"
 #include "report/manual/QueryForm.h"
@@ -60,6 +62,9 @@ protected:
     void btnQueryClick();
     QXPropertyVector CheckedRows() const { return RowsOf(*FResultList, TQXItemState::Checked); }
 
+    // False, after a box that says why, while an upload of this window's type is under way in any window.
+    bool RowsMayChange() const;
+
     TQXPanel* FQueryPanel = nullptr;
     TQXPanel* FButtonPanel = nullptr;
 
@@ -83,6 +88,7 @@ private:
     const Subject FSubject;
     ManualUpload FUpload;
     bool FBusy = false;
+    std::optional<UploadUnderWay> FUnderWay; // while busy
     std::atomic<bool> FTaskRanToEnd = false;
     std::atomic<bool> FFileBuilt = false;
     bool FQuerying = false;
@@ -90,6 +96,7 @@ private:
     // Written by the query's task, read once it has ended.
     std::atomic<bool> FSyncFailed = false;
     std::optional<QXPropertyVector> FFetched;
+    QXString FUploadText; // what the upload under way has said, shown again once a query has ended
 
     TQXLabeledComboBox* FStateFilter = nullptr;
     TQXLabeledComboBox* FOperationFilter = nullptr;
@@ -98,6 +105,7 @@ private:
     TQXCheckBox* FSelectAllBox = nullptr;
     TWinControl* FQueryButton = nullptr;
     TWinControl* FSyncButton = nullptr;
+    TWinControl* FOperationButton = nullptr;
     TWinControl* FPackageButton = nullptr;
     TWinControl* FSheetButton = nullptr;
     TWinControl* FExitButton = nullptr;

@@ -60,8 +60,9 @@ void ManualReportForm::LayOutButtonPanel(const Layout& layout)
     FSyncButton = Add<TButton>("btSync", FButtonPanel, {20, 6, 137, 24}, u"从结算模块中同步");
     FSyncButton->OnClick = [this] { btSyncClick(); };
 
-    auto* operation = Add<TButton>("btOperaMt", FButtonPanel, {layout.OperationButtonLeft, 6, 99, 24}, u"操作类型维护");
-    operation->OnClick = [this] { btOperaMtClick(); };
+    FOperationButton =
+        Add<TButton>("btOperaMt", FButtonPanel, {layout.OperationButtonLeft, 6, 99, 24}, u"操作类型维护");
+    FOperationButton->OnClick = [this] { btOperaMtClick(); };
     FPackageButton = Add<TButton>("btUploadXML", FButtonPanel, {right - 280, 6, 65, 24}, u"上报XML");
     FPackageButton->OnClick = [this] { btUploadXMLClick(); };
     FSheetButton = Add<TButton>("btUploadExcel", FButtonPanel, {right - 192, 6, 75, 24}, layout.SheetButtonCaption);
@@ -70,7 +71,7 @@ void ManualReportForm::LayOutButtonPanel(const Layout& layout)
     FExitButton->OnClick = [this] { btnExitClick(); };
 
     for (TWinControl* button :
-         std::initializer_list<TWinControl*>{operation, FPackageButton, FSheetButton, FExitButton}) {
+         std::initializer_list<TWinControl*>{FOperationButton, FPackageButton, FSheetButton, FExitButton}) {
         button->SetAnchors(akTop | akRight);
     }
 }

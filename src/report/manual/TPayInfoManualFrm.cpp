@@ -81,6 +81,9 @@ void TPayInfoManualFrm::SetButtonsEnabled(bool enabled)
 
 void TPayInfoManualFrm::btnNotUploadClick()
 {
+    if (!RowsMayChange()) {
+        return;
+    }
     QXPropertyVector rows = CheckedRows();
     if (rows.empty()) {
         ShowInfoMessage(NoRowChecked());
@@ -92,6 +95,9 @@ void TPayInfoManualFrm::btnNotUploadClick()
 
 void TPayInfoManualFrm::btOperaMtClick()
 {
+    if (!RowsMayChange()) {
+        return;
+    }
     QXPropertyVector rows = CheckedRows();
     if (rows.empty()) {
         ShowErrorMessage(GetMappedText(NoRowChecked()));

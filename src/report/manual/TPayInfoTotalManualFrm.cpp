@@ -42,6 +42,9 @@ TPayInfoTotalManualFrm::TPayInfoTotalManualFrm(TComponent* owner)
 
 void TPayInfoTotalManualFrm::btOperaMtClick()
 {
+    if (!RowsMayChange()) {
+        return;
+    }
     QXPropertyVector rows = CheckedRows();
     if (rows.size() != 1) {
         ShowErrorMessage(GetMappedText(rows.empty() ? "请选择一条记录"_gbk : "只能选择一条记录"_gbk));

@@ -184,6 +184,43 @@ TEST_F(BaseForms, ATaskRunsOnAWorkerBehindAClock)
     EXPECT_EQ(form->InitTm->Interval(), 0);
 }
 
+// A task that waits for its go.
+TProcessThread::Task WaitingTask(std::promise<void>& go)
+{
+    return [ready = go.get_future().share()](TProcessThread&) { ready.wait(); };
+}
+
+TEST_F(BaseForms, TheClockAndTheHourglassLastFromTheFirstTaskToTheEndOfTheLast)
+{
+    FakeClock clock({2026, 1, 1});
+    const auto form = SampleForm();
+    const auto shows = [&form](std::string_view text) {
+        return QTest::qWaitFor([&] { return form->StatusBar->SimpleText() == text; });
+    };
+    std::promise<void> first;
+    std::promise<void> second;
+    form->SetStatusText("working");
+    form->RunThread(0, WaitingTask(first), "1");
+    clock.Advance(3s);
+    form->RunThread(0, WaitingTask(second), "2");
+    clock.Advance(2s);
+    EXPECT_TRUE(shows("(00:05)working"));
+
+    first.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->EndedTasks.size() == 1; }));
+    EXPECT_EQ(ScreenCursor(), crHourGlass);
+    form->Hide(); // as a minimised form is, and shown again
+    form->Show();
+    clock.Advance(2s);
+    EXPECT_TRUE(shows("(00:07)working"));
+
+    second.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->EndedTasks.size() == 2; }));
+    EXPECT_EQ(form->StatusBar->SimpleText(), "working");
+    EXPECT_EQ(ScreenCursor(), crDefault);
+    EXPECT_EQ(form->InitTm->Interval(), 0);
+}
+
 // A task that says it has started and then works until it is asked to stop.
 void WorkUntilStopped(const TProcessThread& thread, std::atomic<bool>& started)
 {

@@ -4,6 +4,7 @@
 #include "platform/system/Exception.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
+#include "platform/ui/desktop/Cursor.h"
 #include "report/core/DailyLog.h"
 #include "report/core/Directories.h"
 #include "support/WorkbookReader.h"
@@ -121,6 +122,20 @@ TEST(TDataAutoUploadFrm, TheButtonReportsOnceEvenWhenTheTimerIsSwitchedOff)
 
     user::Click(*form, "btnExit");
     WaitUntil([&form] { return form.isNull(); });
+}
+
+TEST(TDataAutoUploadFrm, TheClockLeavesTheStatusLineWhenTheRunEnds)
+{
+    AutoWindows rig;
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+    const TForm& form = rig.Open();
+    user::Click(form, "btnUpload");
+    rig.Advance(std::chrono::seconds(10));
+    WaitUntil([&form] { return TextOf(form, "StatusBar") == "(00:10)"; });
+    rig.Ftp.Stop();
+    WaitUntil([&form] { return Find<TTimer>(form, "tmUpload").Enabled(); });
+    EXPECT_EQ(TextOf(form, "StatusBar"), "");
+    EXPECT_EQ(ScreenCursor(), crDefault);
 }
 
 TEST(TDataAutoUploadFrm, TheTimerReportsOnceFromTheConfiguredTimeOn)

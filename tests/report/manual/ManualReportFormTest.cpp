@@ -1,7 +1,10 @@
 #include "common/Translation.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
+#include "platform/system/IoFaults.h"
 #include "platform/ui/desktop/Cursor.h"
+#include "platform/ui/desktop/UiThread.h"
+#include "platform/ui/model/Timer.h"
 #include "report/manual/ManualWindows.h"
 #include "standin/Layout.h"
 
@@ -15,11 +18,14 @@ namespace {
 using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 using Names = std::vector<std::string>;
+
+constexpr char BROKEN[] = "上报任务意外中止，未完成的文件将随下次上报发送";
 
 std::string Message(std::string_view code)
 {
@@ -217,8 +223,9 @@ TEST(ManualReportForm, OnlyLargePaymentsAreUploadedFromAnEmptyList)
 TEST(ManualReportForm, IsBusyButAliveWhileTheServerIsSlow)
 {
     const std::pair<PluginWindow, Names> cases[] = {
-        {PluginWindow::LargePayments, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
-        {PluginWindow::DailyTotals, {"btnQuery", "btUploadXML", "btUploadExcel", "btnExit"}},
+        {PluginWindow::LargePayments,
+         {"btnQuery", "btOperaMt", "btUploadXML", "btUploadExcel", "btnExit", "btnNotUpload"}},
+        {PluginWindow::DailyTotals, {"btnQuery", "btOperaMt", "btUploadXML", "btUploadExcel", "btnExit"}},
     };
     for (const auto& [window, disabled] : cases) {
         ManualWindows rig;
@@ -263,15 +270,27 @@ TEST(ManualReportForm, AWindowThatTheHostClosesAbandonsAStalledTransferAtOnce)
     EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
 }
 
+// What another run holds while it delivers.
+std::optional<FileLock> TakeTheRunLock(ManualWindows& rig)
+{
+    const std::string folder = rig.Home.Path(standin::layout::DELIVERIES);
+    if (!ForceDirectories(folder)) {
+        return std::nullopt;
+    }
+    std::optional<FileLock> lock = FileLock::TryTake(folder + "run.lock");
+    return lock && lock->IsTaken() ? std::move(lock) : std::nullopt;
+}
+
+constexpr char WAITING[] = "另一上报正在进行，本次上报将在其结束后开始";
+
 TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
 {
     ManualWindows rig;
     TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
-    ASSERT_TRUE(ForceDirectories(rig.Home.Path(standin::layout::DELIVERIES)));
-    std::optional<FileLock> otherRun = FileLock::TryTake(rig.Home.Path(standin::layout::DELIVERIES) + "run.lock");
-    ASSERT_TRUE(otherRun->IsTaken());
+    std::optional<FileLock> otherRun = TakeTheRunLock(rig);
+    ASSERT_TRUE(otherRun);
     user::Click(form, "btUploadXML");
-    WaitUntil([&] { return TextOf(form, "StatusBar").find("另一上报正在进行") != std::string::npos; });
+    WaitUntil([&] { return TextOf(form, "StatusBar").ends_with(WAITING); });
     SaveScreenshot(form, "manual-upload-waits");
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
 
@@ -279,6 +298,119 @@ TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
     WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
     EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
     EXPECT_THAT(rig.Data.Files(), SizeIs(1));
+}
+
+TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndText)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    std::optional<FileLock> otherRun = TakeTheRunLock(rig);
+    ASSERT_TRUE(otherRun);
+    const auto shows = [&form](const std::string& text, std::source_location at = std::source_location::current()) {
+        WaitUntil([&] { return TextOf(form, "StatusBar") == text; }, at);
+    };
+    user::Click(form, "btUploadXML");
+    rig.Advance(std::chrono::seconds(3));
+    shows("(00:03)" + std::string(WAITING));
+
+    Query(form, "btSync");
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRACCGET", "JRPAYQRY"));
+    EXPECT_THAT(CellsOf(form, RESULTS), SizeIs(3));
+    rig.Advance(std::chrono::seconds(2));
+    shows("(00:05)" + std::string(WAITING));
+    EXPECT_EQ(ScreenCursor(), crHourGlass);
+
+    otherRun.reset();
+    WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
+    EXPECT_THAT(ColumnOf(form, RESULTS, 6), Each("已上报"));
+    ExpectIdleAndClosable(form);
+}
+
+// Clicks the button; a dialog that it opens is closed.
+bool OpensADialog(const TForm& form, std::string_view button)
+{
+    bool opened = false;
+    try {
+        user::InDialog([&] { user::Click(form, button); }, [&opened](TForm&) { opened = true; });
+    } catch (const std::runtime_error&) {
+        // none has opened
+    }
+    return opened;
+}
+
+TEST(ManualReportForm, NoWindowChangesRowsOfAKindThatIsBeingReported)
+{
+    const std::string refused = "正在上报此类数据，请在上报结束后再修改";
+    ManualWindows rig;
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+    const TForm& uploading = rig.OpenSynchronised(PluginWindow::LargePayments);
+    const TForm& payments = rig.OpenSynchronised(PluginWindow::LargePayments);
+    const TForm& totals = rig.OpenSynchronised(PluginWindow::DailyTotals);
+    user::Click(payments, "cbSelectAll");
+    user::Click(totals, "cbSelectAll");
+    user::Click(uploading, "btUploadXML");
+    EXPECT_FALSE(OpensADialog(payments, "btnNotUpload"));
+    EXPECT_FALSE(OpensADialog(payments, "btOperaMt"));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(refused, refused));
+    EXPECT_TRUE(OpensADialog(totals, "btOperaMt")) << "another kind";
+
+    rig.Ftp.Stop();
+    WaitUntil([&] { return Find(uploading, "btUploadXML").Enabled(); });
+    EXPECT_TRUE(OpensADialog(payments, "btnNotUpload"));
+
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
+    const TForm& automatic = rig.Windows.Open(PluginWindow::Automatic);
+    user::Click(automatic, "btnUpload");
+    rig.Boxes.TakeTexts();
+    EXPECT_FALSE(OpensADialog(totals, "btOperaMt"));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(refused));
+    rig.Ftp.Stop();
+    WaitUntil([&] { return Find<TTimer>(automatic, "tmUpload").Enabled(); });
+}
+
+// Breaks the upload's task off with an unexpected error at its first file step once the server holds a file.
+class BreakAfterPut : public IoFaults {
+public:
+    explicit BreakAfterPut(const FtpServer& server) : FServer(server) {}
+
+    bool Allow(IoStep step, std::string_view /*target*/) override
+    {
+        if (step != IoStep::FtpCommand && !IsUiThread() && !FServer.Files().empty() && !FHasBroken.exchange(true)) {
+            throw std::runtime_error("broken off");
+        }
+        return true;
+    }
+
+private:
+    const FtpServer& FServer;
+    std::atomic<bool> FHasBroken = false;
+    Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
+};
+
+TEST(ManualReportForm, AnUploadThatBreaksOffAfterItsPutLeavesTheNextAPackageIdOfItsOwn)
+{
+    ManualWindows rig;
+    TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    {
+        const BreakAfterPut fault(rig.Ftp);
+        Upload(form, "btUploadXML");
+    }
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(BROKEN));
+    ASSERT_THAT(rig.Ftp.Files(), ElementsAre(EndsWith(".xml")));
+    // A package is named by its id after the last "_"; a record's id begins with the package id of its upload.
+    const std::string putName = rig.Ftp.Files()[0];
+    const std::string putId = putName.substr(putName.rfind('_') + 1, putName.size() - putName.rfind('_') - 5);
+    ASSERT_EQ(putId.size(), 32U);
+
+    Upload(form, "btUploadExcel");
+    std::vector<std::string> sheetIds;
+    for (const QXProperty& record : rig.Data.Files()) {
+        if (record.ValueView("FILNAM").ends_with(".xlsx")) {
+            const std::string_view key = record.ValueView("UNQKEY");
+            sheetIds.emplace_back(key.substr(0, key.find('_')));
+        }
+    }
+    EXPECT_THAT(sheetIds, ElementsAre(testing::Ne(putId)));
 }
 
 TEST(ManualReportForm, WithTheServerDownTheUserSeesWhyAndCanTryAgain)
@@ -318,9 +450,8 @@ TEST(ManualReportForm, ABrokenTaskIsToldLoggedAndFreesTheWindow)
     SetSysProperty(property::MAIN_THREAD, "0"); // the worker cannot take over the login
     user::Click(form, "btUploadXML");
     WaitUntil([] { return ScreenCursor() == crDefault; });
-    const std::string broken = "上报任务意外中止，未完成的文件将随下次上报发送";
-    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(broken));
-    EXPECT_THAT(DailyLog(), testing::HasSubstr(Utf8ToAnsi(broken)));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(BROKEN));
+    EXPECT_THAT(DailyLog(), testing::HasSubstr(Utf8ToAnsi(BROKEN)));
     EXPECT_THAT(DisabledControls(form), IsEmpty());
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
     ExpectIdleAndClosable(form);

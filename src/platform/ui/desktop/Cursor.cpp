@@ -10,13 +10,22 @@
 namespace qx {
 namespace {
 
-std::atomic<TCursor> screenCursor = crDefault;
+std::atomic<int> waits = 0;
 
 void ShowCurrentCursor()
 {
     QGuiApplication::restoreOverrideCursor();
-    if (screenCursor == crHourGlass) {
+    if (ScreenCursor() == crHourGlass) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void CursorChanged()
+{
+    if (IsUiThread()) {
+        ShowCurrentCursor();
+    } else {
+        PostToUiThread(ShowCurrentCursor);
     }
 }
 
@@ -24,17 +33,19 @@ void ShowCurrentCursor()
 
 TCursor ScreenCursor()
 {
-    return screenCursor;
+    return waits > 0 ? crHourGlass : crDefault;
 }
 
-void SetScreenCursor(TCursor cursor)
+HourGlass::HourGlass()
 {
-    screenCursor = cursor;
-    if (IsUiThread()) {
-        ShowCurrentCursor();
-    } else {
-        PostToUiThread(ShowCurrentCursor);
-    }
+    ++waits;
+    CursorChanged();
+}
+
+HourGlass::~HourGlass()
+{
+    --waits;
+    CursorChanged();
 }
 
 } // namespace qx

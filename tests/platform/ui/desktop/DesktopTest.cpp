@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace qx {
 namespace {
 
@@ -95,13 +97,18 @@ TEST(WindowMessages, ArriveOnTheUiThreadInOrderAndNeverAtAWindowThatIsGone)
     EXPECT_TRUE(window->Seen.empty());
 }
 
-TEST(Cursor, IsOneValueNotAStack)
+TEST(Cursor, TheHourglassStaysUntilTheLastWaitIsOver)
 {
-    SetScreenCursor(crHourGlass);
-    SetScreenCursor(crHourGlass);
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    RunOnWorker([] { SetScreenCursor(crDefault); });
+    std::optional<HourGlass> task(std::in_place);
+    RunOnWorker([] { const HourGlass request; });
     ProcessMessages();
+    EXPECT_EQ(ScreenCursor(), crHourGlass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    RunOnWorker([&task] { task.reset(); });
+    ProcessMessages();
+    EXPECT_EQ(ScreenCursor(), crDefault);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
