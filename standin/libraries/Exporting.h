@@ -35,9 +35,10 @@ inline std::string_view Counted(const char* text, int length)
 // The texts that callers hold, by the address that each was given.
 class HandedOut {
 public:
+    // Never destroyed: a worker may still be in a request, and give a text back, while the process exits.
     static HandedOut& Texts()
     {
-        static HandedOut texts;
+        static auto& texts = *new HandedOut;
         return texts;
     }
 

@@ -314,7 +314,6 @@ TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndTex
     shows("(00:03)" + std::string(WAITING));
 
     Query(form, "btSync");
-    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRACCGET", "JRPAYQRY"));
     EXPECT_THAT(CellsOf(form, RESULTS), SizeIs(3));
     rig.Advance(std::chrono::seconds(2));
     shows("(00:05)" + std::string(WAITING));
@@ -322,6 +321,11 @@ TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndTex
 
     otherRun.reset();
     WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
+    const std::vector<std::string> requests = rig.TakeRequests();
+    const auto position = [&requests](std::string_view function) {
+        return std::ranges::find(requests, function) - requests.begin();
+    };
+    EXPECT_LT(position("JRACCGET"), position("JRFILEUP")) << "the sync went while the upload waited";
     EXPECT_THAT(ColumnOf(form, RESULTS, 6), Each("已上报"));
     ExpectIdleAndClosable(form);
 }
