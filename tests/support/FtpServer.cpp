@@ -2,6 +2,7 @@
 
 #include "platform/system/Files.h"
 
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <csignal>
@@ -35,7 +36,19 @@ FtpServer::FtpServer()
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A test that crashes must not leave its server behind.
     FProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    Restart();
+    // A port below those that the system lends to outgoing connections, which could take it while the server is
+    // stopped between two of a test's restarts.
+    constexpr int LOWEST_PORT = 10'000;
+    constexpr int PORTS = 22'000;
+    constexpr int ATTEMPTS = 20;
+    bool started = false;
+    for (int attempt = 0; attempt < ATTEMPTS && !started; ++attempt) {
+        FSite.Port = LOWEST_PORT + QRandomGenerator::global()->bounded(PORTS);
+        started = Start({});
+    }
+    if (!started) {
+        throw std::runtime_error("The FTP server did not start");
+    }
 }
 
 FtpServer::~FtpServer()
@@ -44,6 +57,13 @@ FtpServer::~FtpServer()
 }
 
 void FtpServer::Restart(const FtpFaults& faults)
+{
+    if (!Start(faults)) {
+        throw std::runtime_error("The FTP server did not start");
+    }
+}
+
+bool FtpServer::Start(const FtpFaults& faults)
 {
     Stop();
     QStringList options = {
@@ -73,10 +93,10 @@ void FtpServer::Restart(const FtpFaults& faults)
     FProcess.start(QX_FTP_SERVER, options);
     while (!FProcess.canReadLine()) {
         if (!FProcess.waitForReadyRead(START_TIMEOUT_MS)) {
-            throw std::runtime_error("The FTP server did not start");
+            return false;
         }
     }
-    FSite.Port = FProcess.readLine().trimmed().toInt();
+    return FProcess.readLine().trimmed().toInt() == FSite.Port;
 }
 
 void FtpServer::Stop()

@@ -48,6 +48,9 @@ public:
     std::vector<std::string> Commands() const;
 
 private:
+    // False when the server did not start on the site's port.
+    bool Start(const FtpFaults& faults);
+
     TempDir FHome;
     FtpSite FSite;
     QProcess FProcess;
