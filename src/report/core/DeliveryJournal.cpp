@@ -371,6 +371,9 @@ const Delivery* DeliveryJournal::Find(std::string_view key) const
 
 bool DeliveryJournal::Enter(std::vector<Entering> files)
 {
+    if (files.empty()) {
+        return true;
+    }
     std::vector<Delivery> entries = FEntries;
     std::vector<QXString> written;
     const auto removeWritten = [&] {

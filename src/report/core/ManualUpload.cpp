@@ -68,6 +68,7 @@ public:
             }
             break;
         case DeliveryFailure::NotAsked:
+            break; // the request has shown why, and the file waits without a box of its own
         case DeliveryFailure::CopyLost:
         case DeliveryFailure::Lost:
         case DeliveryFailure::NotConfirmed:
@@ -196,10 +197,9 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     }
     const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;
     // A file of this day, type and form that is on the server already is this upload's report: another would double it.
-    const bool isOnServer = std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
-        return entry.Put == PutState::OnServer && entry.Reports(dataDate, FType) && entry.Format == format;
-    });
     const auto isOwn = [&](const Delivery& entry) { return entry.Reports(dataDate, FType) && entry.Format == format; };
+    const bool isOnServer = std::ranges::any_of(
+        journal.Entries(), [&](const Delivery& entry) { return entry.Put == PutState::OnServer && isOwn(entry); });
     if (isOnServer) {
         if (deliverer.FinishAll(SettleOrder::RecordsFirst)) {
             ShowInfoMessage("该日的上报文件已在FTP服务器上，其上报已补全，本次未再上传"_gbk);
