@@ -150,6 +150,35 @@ TEST(RecordSetXml, ValuesComeBackAsTheyWere)
     EXPECT_TRUE(received == sent);
 }
 
+// In pieces, the text is the same, however a long value falls across them, and no piece holds more than a few
+// megabytes. A refused piece ends it; an unwritable value still throws.
+TEST(RecordSetXml, InPiecesTheTextIsTheSame)
+{
+    const ScopedCodePage big5(CODE_PAGE_BIG5);
+    QXString report;
+    while (report.size() < 5'000'000) {
+        report += "<FKRMC>會計&amp;\t部</FKRMC>\r\n"_big5 + QXString(report.size() % 7, 'x');
+    }
+    QXIniPlus set;
+    set.SetSection("MARKS", {QXProperty("A=1"), QXProperty("B=成功"_big5)});
+    set.SetSection("RECORDS", {{{"FILCOT", report}, {"UNQKEY", "p1_01"}}, {{"FILCOT", QXString(3'000'000, 'y')}}});
+    QXString joined;
+    std::size_t longest = 0;
+    ASSERT_TRUE(WriteIniPlusXml(set, [&](std::string_view piece) {
+        joined += piece;
+        longest = std::max(longest, piece.size());
+        return true;
+    }));
+    EXPECT_TRUE(joined == IniPlusToXml(set));
+    EXPECT_LT(longest, 3'000'000);
+
+    int pieces = 0;
+    EXPECT_FALSE(WriteIniPlusXml(set, [&](std::string_view) { return ++pieces < 2; }));
+    EXPECT_EQ(pieces, 2);
+    set.SetValue("RECORDS", "BAD", "\x01");
+    EXPECT_THROW(WriteIniPlusXml(set, [](std::string_view) { return true; }), TException);
+}
+
 // A zero byte is refused like any other byte that XML cannot hold: cut there, a value would change without a word, and
 // a section "X" followed by "X\0Y" would be two sections "X", the second of which replaces the first on reading.
 TEST(RecordSetXml, RefusesToSendWhatItCannotWrite)

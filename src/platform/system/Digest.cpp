@@ -18,6 +18,25 @@ std::string Hexadecimal(const QCryptographicHash& hash)
 
 } // namespace
 
+struct Digester::State {
+    QCryptographicHash Hash{ALGORITHM};
+};
+
+Digester::Digester() : FState(std::make_unique<State>()) {}
+
+Digester::~Digester() = default;
+
+void Digester::Add(std::string_view bytes)
+{
+    FState->Hash.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    FSize += bytes.size();
+}
+
+std::string Digester::Result() const
+{
+    return Hexadecimal(FState->Hash);
+}
+
 std::string DigestOf(std::string_view bytes)
 {
     QCryptographicHash hash(ALGORITHM);

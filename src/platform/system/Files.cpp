@@ -209,7 +209,13 @@ std::optional<std::string> ReadFile(std::string_view path)
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    std::string bytes = file.readAll().toStdString();
+    // Straight into the result: a report's copy is long, and readAll would hold it twice.
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    const qint64 read = file.read(bytes.data(), file.size());
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(read, 0)));
+    if (read >= 0 && !file.atEnd()) {
+        bytes += file.readAll().toStdString(); // a file that grew, or a device that tells no size
+    }
     if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
     }

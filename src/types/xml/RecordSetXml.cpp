@@ -107,25 +107,35 @@ std::size_t EscapedSize(std::string_view text)
     return size;
 }
 
+// How much of the text a writer with a sink gathers before it hands it on, and the longest slice of a value that it
+// escapes at once.
+constexpr std::size_t PIECE_SIZE = 1024 * 1024;
+
 class Writer {
 public:
-    explicit Writer(int codePage) : FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage)) {}
+    // Without a sink, the whole text is the result of Write; with one, it is handed on in pieces.
+    explicit Writer(int codePage, const XmlSink* sink = nullptr)
+        : FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage)), FSink(sink)
+    {
+    }
 
     QXString Write(std::span<const SectionView> sections)
     {
-        FText.reserve(TextSize(sections));
+        FText.reserve(FSink != nullptr ? 2 * PIECE_SIZE : TextSize(sections));
         FText += DECLARATION;
         if (sections.empty()) {
             FText += "<elXmlIniPlus/>";
-            return std::move(FText);
+            return Finished();
         }
         FText += "<elXmlIniPlus>";
         for (const auto& [name, records] : sections) {
             WriteSection(name, *records);
         }
         FText += "</elXmlIniPlus>";
-        return std::move(FText);
+        return Finished();
     }
+
+    bool HasSinkFailed() const { return FSinkFailed; }
 
 private:
     enum class Outcome { Written, Unwritable, NeedsUnicode };
@@ -174,12 +184,47 @@ private:
             FText += R"(<Attribute key=")";
             const bool keyWritten = AppendValue(key);
             FText += R"(" value=")";
-            if (!keyWritten || !AppendValue(value)) {
+            if (!keyWritten || !AppendLongValue(value)) {
                 throw TException(WithParameters(CANNOT_WRITE_ENTRY, {IntToString(number), key}));
             }
             FText += R"("/>)";
         }
         FText += "</elXmlProperty>";
+        HandOn(PIECE_SIZE);
+    }
+
+    // With a sink, a long value goes in slices of whole characters, each escaped as it would be within the whole.
+    bool AppendLongValue(std::string_view text)
+    {
+        while (FSink != nullptr && text.size() > PIECE_SIZE) {
+            std::size_t cut = 0;
+            while (cut < PIECE_SIZE) {
+                cut += IsLeadByte(text[cut], FCodePage) ? 2 : 1;
+            }
+            if (!AppendValue(text.substr(0, cut))) {
+                return false;
+            }
+            text.remove_prefix(cut);
+            HandOn(PIECE_SIZE);
+        }
+        return AppendValue(text);
+    }
+
+    // Hands the text gathered so far to the sink once it has at least the size. After a failure the writing goes on
+    // to its end, so that an unwritable value still throws, but nothing more is handed on.
+    void HandOn(std::size_t size)
+    {
+        if (FSink == nullptr || FText.size() < size) {
+            return;
+        }
+        FSinkFailed = FSinkFailed || !(*FSink)(FText);
+        FText.clear();
+    }
+
+    QXString Finished()
+    {
+        HandOn(0);
+        return std::move(FText);
     }
 
     bool AppendValue(std::string_view text)
@@ -273,6 +318,8 @@ private:
     CharacterTable& FTable;
     std::vector<Way> FWays = std::vector<Way>(0x10000);
     QXString FText;
+    const XmlSink* FSink;
+    bool FSinkFailed = false;
 };
 
 } // namespace
@@ -295,6 +342,13 @@ QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage)
 QXString SectionsToXml(std::span<const SectionView> sections, int codePage)
 {
     return Writer(codePage).Write(sections);
+}
+
+bool WriteIniPlusXml(const QXIniPlus& recordSet, const XmlSink& sink, int codePage)
+{
+    Writer writer(codePage, &sink);
+    writer.Write(SectionViews(recordSet));
+    return !writer.HasSinkFailed();
 }
 
 bool XmlToIniPlus(std::string_view xml, QXIniPlus& target, int codePage)

@@ -4,6 +4,7 @@
 #include "platform/system/CodePage.h"
 #include "types/QXIniPlus.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,13 @@ QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage = AnsiCodePage())
 
 // The same for sections in ascending bytewise order of their names, each name once.
 QXString SectionsToXml(std::span<const SectionView> sections, int codePage = AnsiCodePage());
+
+// Takes the text a piece at a time; false stops it.
+using XmlSink = std::function<bool(std::string_view piece)>;
+
+// The same text as IniPlusToXml, handed to the sink a piece of about a megabyte at a time, so that a record set of
+// long texts is never held whole as text. Throws as IniPlusToXml does; false when the sink has refused a piece.
+bool WriteIniPlusXml(const QXIniPlus& recordSet, const XmlSink& sink, int codePage = AnsiCodePage());
 
 // False for an empty, unconvertible or malformed text, wherever the fault lies; only well-formed XML of another
 // structure throws TException. Once the parse has begun, the target holds what was read up to the first failure. The

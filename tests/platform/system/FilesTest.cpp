@@ -43,6 +43,33 @@ TEST(Files, ALargeTextIsStoredAsUtf8WithNoCharacterCut)
     EXPECT_FALSE(WriteUtf8File(dir.Path("missing\\a.xml"), "a"));
 }
 
+// Read back a slice at a time, across slices that end inside a character, and compared without a second copy.
+TEST(Files, AUtf8FileIsReadBackAsItsAnsiText)
+{
+    const TempDir dir;
+    std::string text;
+    while (text.size() < 2'500'000) {
+        text += "大额资金数据"_gbk + std::string(text.size() % 5, 'a') + (text.size() % 3 == 0 ? "\r\n" : "");
+    }
+    const std::string path = dir.Path("a.xml");
+    ASSERT_TRUE(WriteUtf8File(path, text));
+    EXPECT_TRUE(ReadUtf8File(path, CODE_PAGE_GBK) == text);
+    EXPECT_TRUE(IsUtf8FileOf(path, text, CODE_PAGE_GBK));
+    std::string changed = text;
+    changed[changed.size() / 2 + 1] ^= 1;
+    for (const std::string& other : {changed, text.substr(0, text.size() - 1), text + "a", std::string()}) {
+        EXPECT_FALSE(IsUtf8FileOf(path, other, CODE_PAGE_GBK)) << other.size();
+    }
+    ASSERT_TRUE(WriteFile(path, "a\xE5\xA4"
+                                "b"));
+    EXPECT_EQ(ReadUtf8File(path, CODE_PAGE_GBK), std::nullopt);
+    EXPECT_FALSE(IsUtf8FileOf(path, "a?b", CODE_PAGE_GBK));
+    EXPECT_EQ(ReadUtf8File(dir.Path("missing.xml"), CODE_PAGE_GBK), std::nullopt);
+    ASSERT_TRUE(WriteFile(path, ""));
+    EXPECT_EQ(ReadUtf8File(path, CODE_PAGE_GBK), "");
+    EXPECT_TRUE(IsUtf8FileOf(path, "", CODE_PAGE_GBK));
+}
+
 TEST(Files, FailuresAreReported)
 {
     const TempDir dir;
