@@ -4,11 +4,14 @@
 #include "platform/system/Digest.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Utf8File.h"
+#include "report/core/ReportKeys.h"
 #include "types/TException.h"
 #include "types/xml/RecordSetXml.h"
 
 #include <array>
 #include <charconv>
+#include <limits>
 
 namespace qx {
 namespace {
@@ -23,7 +26,17 @@ struct Layout {
 constexpr Layout PARTS{"journal.txt", "run.lock", ".file", ".requests"};
 
 // The journal's first line names its layout; its last gives the count of entries and the digest of all before it.
-constexpr std::string_view HEADER = "QUORANT DELIVERY JOURNAL 2\n";
+// The requests of a layout 2 journal hold every record's text; those of layout 3 may name the copy instead.
+constexpr std::string_view HEADER = "QUORANT DELIVERY JOURNAL 3\n";
+constexpr std::string_view OLDER_HEADER = "QUORANT DELIVERY JOURNAL 2\n";
+static_assert(HEADER.size() == OLDER_HEADER.size());
+
+// In the requests as they are stored: a file record whose package text is that of the package's copy holds none,
+// and a record of this section gives its place in RECORDS_SECTION and the code page of the text. The copy is the
+// text in UTF-8, as the builder wrote it, so a busy day's package is kept once, not twice.
+constexpr char TEXT_IN_COPY_SECTION[] = "TEXTINCOPY";
+constexpr char TEXT_RECORD[] = "RECORD";
+constexpr char TEXT_CODE_PAGE[] = "CODEPAGE";
 constexpr std::string_view ENTRY_START = "ENTRY";
 constexpr std::string_view END_START = "END";
 
@@ -288,7 +301,7 @@ std::string JournalText(const std::vector<Delivery>& entries)
 // Nothing for a text that is not a whole journal: cut, foreign, or changed by hand.
 std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
 {
-    if (!text.starts_with(HEADER) || !text.ends_with('\n')) {
+    if ((!text.starts_with(HEADER) && !text.starts_with(OLDER_HEADER)) || !text.ends_with('\n')) {
         return std::nullopt;
     }
     const std::size_t endLine = text.rfind('\n', text.size() - 2) + 1;
@@ -392,7 +405,7 @@ bool DeliveryJournal::Enter(std::vector<Entering> files)
             return removeWritten();
         }
         written.push_back(entry.Key);
-        if (!WriteCopy(entry, file.File) || !WriteRequests(entry, file.Requests)) {
+        if (!WriteCopy(entry, file.File) || !WriteRequests(entry, file.File, file.Requests)) {
             return removeWritten();
         }
         entries.push_back(entry);
@@ -423,20 +436,74 @@ bool DeliveryJournal::WriteCopy(Delivery& delivery, const ReportFile& file) cons
     return true;
 }
 
-bool DeliveryJournal::WriteRequests(Delivery& delivery, const QXIniPlus& requests) const
+// Written a piece at a time: a sheet's requests hold the whole package text of its rows.
+bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const
 {
+    if (!file.Workbook) {
+        LeaveTextsInCopy(delivery, requests);
+    }
     const QXString path = PathOf(delivery.Key, PARTS.RequestsExtension);
-    std::string xml;
+    NewFile written(path);
+    Digester digest;
     try {
-        xml = IniPlusToXml(requests);
+        const bool isWritten = WriteIniPlusXml(requests, [&](std::string_view piece) {
+            digest.Add(piece);
+            return written.Write(piece);
+        });
+        if (!isWritten || !written.Commit()) {
+            return false;
+        }
     } catch (const TException&) {
         return false;
     }
-    if (!WriteFile(path, xml) || DigestOfFile(path) != DigestOf(xml)) {
+    delivery.RequestsSize = digest.Size();
+    delivery.RequestsDigest = digest.Result();
+    return FileSize(path) == delivery.RequestsSize && DigestOfFile(path) == delivery.RequestsDigest;
+}
+
+// The package's copy holds the text that its records carry, unless a character did not convert when it was written.
+void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requests) const
+{
+    const QXString copy = CopyPath(delivery);
+    const int codePage = AnsiCodePage();
+    QXPropertyVector& records = requests[RECORDS_SECTION];
+    QXPropertyVector inCopy;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string_view text = records[i].ValueView(file_key::PACKAGE_TEXT);
+        if (!text.empty() && IsUtf8FileOf(copy, text, codePage)) {
+            records[i].SetValue(file_key::PACKAGE_TEXT, QXString());
+            inCopy.push_back({{TEXT_RECORD, std::to_string(i)}, {TEXT_CODE_PAGE, std::to_string(codePage)}});
+        }
+    }
+    if (!inCopy.empty()) {
+        requests.SetSection(TEXT_IN_COPY_SECTION, std::move(inCopy));
+    }
+}
+
+// The texts that were left in the copy, read from it again; false when the copy is no longer whole.
+bool DeliveryJournal::TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& requests) const
+{
+    if (!requests.HasSection(TEXT_IN_COPY_SECTION)) {
+        return true;
+    }
+    QXPropertyVector inCopy = std::move(requests[TEXT_IN_COPY_SECTION]);
+    requests.RemoveSection(TEXT_IN_COPY_SECTION);
+    QXPropertyVector& records = requests[RECORDS_SECTION];
+    if (!IsCopyWhole(delivery)) {
         return false;
     }
-    delivery.RequestsSize = xml.size();
-    delivery.RequestsDigest = DigestOf(xml);
+    for (const QXProperty& place : inCopy) {
+        const std::optional<std::uintmax_t> index = NumberOf(place.ValueView(TEXT_RECORD));
+        const std::optional<std::uintmax_t> codePage = NumberOf(place.ValueView(TEXT_CODE_PAGE));
+        if (!index || *index >= records.size() || !codePage || *codePage > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        std::optional<std::string> text = ReadUtf8File(CopyPath(delivery), static_cast<int>(*codePage));
+        if (!text) {
+            return false;
+        }
+        records[*index].SetValue(file_key::PACKAGE_TEXT, std::move(*text));
+    }
     return true;
 }
 
@@ -484,7 +551,7 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
     if (const auto kept = FRequests.find(delivery.Key); kept != FRequests.end()) {
         QXIniPlus requests = std::move(kept->second);
         FRequests.erase(kept);
-        return requests;
+        return TakeTextsFromCopy(delivery, requests) ? std::optional(std::move(requests)) : std::nullopt;
     }
     const std::optional<std::string> xml = ReadFile(PathOf(delivery.Key, PARTS.RequestsExtension));
     if (!xml || xml->size() != delivery.RequestsSize || DigestOf(*xml) != delivery.RequestsDigest) {
@@ -498,7 +565,7 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
     } catch (const TException&) {
         return std::nullopt;
     }
-    return requests;
+    return TakeTextsFromCopy(delivery, requests) ? std::optional(std::move(requests)) : std::nullopt;
 }
 
 // False when any step of the write failed. When only the folder's sync after the rename did, the new journal is the

@@ -1,10 +1,10 @@
 // The module's deliveries that have not been finished, kept in the installation's data beside its back end, so that no
 // closed window, killed process, failed write, failed request or second window can lose or double a report. The files
 // of a data type are entered together, each with a copy of its bytes and the requests that tell the back end of it,
-// before the first put; an entry leaves only when the server holds its bytes, the back end has its records and its
-// rows are marked. The journal is a small text that says what it is and is replaced whole at every change; each copy
-// and its requests lie beside it, written once, with their sizes and digests in the entry. docs/formats.md describes
-// the folder.
+// before the first put (a package's text, which its records carry, is kept only in its copy); an entry leaves only when
+// the server holds its bytes, the back end has its records and its rows are marked. The journal is a small text that
+// says what it is and is replaced whole at every change; each copy and its requests lie beside it, written once, with
+// their sizes and digests in the entry. docs/formats.md describes the folder.
 //
 // Take the run lock before opening the journal, and keep it while the object lives. Any thread, one at a time.
 #pragma once
@@ -117,14 +117,17 @@ public:
     // Whether the copy still has the size and digest that it was entered with.
     bool IsCopyWhole(const Delivery& delivery) const;
 
-    // Read again from the disk unless this object entered them, and checked against the entry's size and digest;
-    // they are not kept in memory afterwards. Nothing when they cannot be read whole.
+    // Read again from the disk unless this object entered them, and checked against the entry's size and digest, with
+    // the package text read from the copy; they are not kept in memory afterwards. Nothing when they cannot be read
+    // whole.
     std::optional<QXIniPlus> TakeRequests(const Delivery& delivery);
 
 private:
     bool Save(std::vector<Delivery> entries);
     bool WriteCopy(Delivery& delivery, const ReportFile& file) const;
-    bool WriteRequests(Delivery& delivery, const QXIniPlus& requests) const;
+    bool WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const;
+    void LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requests) const;
+    bool TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& requests) const;
     QXString PathOf(const QXString& key, std::string_view extension) const;
     JournalState LayOut();
     void RemoveLeftovers() const;

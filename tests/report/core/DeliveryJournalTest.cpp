@@ -3,7 +3,9 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Digest.h"
 #include "platform/system/Files.h"
+#include "platform/system/Utf8File.h"
 #include "standin/host/StepFaults.h"
+#include "support/ScopedCodePage.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -194,6 +196,62 @@ TEST_F(DeliveryJournalTest, ACopyOrRequestsChangedOnTheDiskAreNotTakenForTheFile
     EXPECT_FALSE(reopened.IsCopyWhole(package));
     ASSERT_TRUE(WriteFile(Dir.Path("Deliveries\\p1_01.requests"), "<?xml version=\"1.0\"?><R/>"));
     EXPECT_EQ(reopened.TakeRequests(package), std::nullopt);
+}
+
+// A busy day's package text is kept once, in the copy, and its requests take it from there again, whatever code page
+// the next run has. A text that the copy does not hold stays in the requests (see the first test).
+TEST_F(DeliveryJournalTest, APackageTextIsKeptOnlyInItsCopy)
+{
+    QXString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"_gbk;
+    while (text.size() < 3'000'000) {
+        text += "<Record>\r\n<FKRMC>大额支付&lt;测试&gt;公司</FKRMC>\r\n</Record>\r\n"_gbk;
+    }
+    ASSERT_TRUE(WriteUtf8File(Package.Path, text));
+    QXIniPlus requests;
+    requests.SetSection(RECORDS_SECTION, {{{"UNQKEY", "p1_01"}, {"FILCOT", text}}});
+    requests.SetSection(MARKS_SECTION, {{{"FKRBH", "1"}}});
+    std::vector<Entering> files;
+    files.push_back({.Entry = {.Key = "p1_01", .DataDate = "2024-05-06", .Report = {"p1_01"}},
+                     .File = Package,
+                     .Requests = std::move(requests)});
+    ASSERT_TRUE(Journal.Enter(std::move(files)));
+    EXPECT_LT(*FileSize(Dir.Path("Deliveries\\p1_01.requests")), 1000);
+
+    const std::optional<QXIniPlus> entered = Journal.TakeRequests(Journal.Entries().front());
+    ASSERT_TRUE(entered.has_value());
+    EXPECT_TRUE(entered->GetValue(RECORDS_SECTION, "FILCOT") == text);
+    EXPECT_EQ(entered->Records(MARKS_SECTION).size(), 1);
+    {
+        const ScopedCodePage big5(CODE_PAGE_BIG5);
+        DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+        ASSERT_EQ(reopened.Load(), JournalState::Ready);
+        const std::optional<QXIniPlus> read = reopened.TakeRequests(reopened.Entries().front());
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size(), 2);
+        EXPECT_TRUE(read->GetValue(RECORDS_SECTION, "FILCOT") == text);
+    }
+    // The text is the copy's: once the copy is damaged, the requests cannot be made.
+    const QXString copy = Journal.CopyPath(Journal.Entries().front());
+    ASSERT_TRUE(WriteFile(copy, ReadFile(copy)->substr(1)));
+    DeliveryJournal damaged(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(damaged.Load(), JournalState::Ready);
+    EXPECT_EQ(damaged.TakeRequests(damaged.Entries().front()), std::nullopt);
+}
+
+// A journal of the earlier layout, whose requests hold every text, is still read.
+TEST_F(DeliveryJournalTest, ReadsAJournalOfTheEarlierLayout)
+{
+    ASSERT_TRUE(EnterReport(Journal));
+    std::string text = *ReadFile(JournalPath());
+    ASSERT_TRUE(text.starts_with("QUORANT DELIVERY JOURNAL 3\n"));
+    text[text.find('3')] = '2';
+    const std::size_t end = text.rfind("END ");
+    text = text.substr(0, end) + "END 2 " + DigestOf(text.substr(0, end)) + "\n";
+    ASSERT_TRUE(WriteFile(JournalPath(), text));
+    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+    ASSERT_EQ(reopened.Load(), JournalState::Ready);
+    ASSERT_EQ(reopened.Entries().size(), 2);
+    EXPECT_EQ(reopened.TakeRequests(reopened.Entries().front())->GetValue(RECORDS_SECTION, "FILCOT"), "a ;b\r\n<c>");
 }
 
 // A fault at any step of an entering leaves both files entered with whole copies, or neither and nothing of them.
