@@ -167,8 +167,9 @@ private:
         std::size_t size = raw.size();
         for (std::size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
             const std::size_t end = raw.find(';', at);
-            const std::size_t kept = at + 1 < raw.size() && raw[at + 1] == '#' ? 2 : 1; // a number can make two bytes
-            size -= end == std::string_view::npos || end - at < kept ? 0 : end - at - kept;
+            const std::size_t made = at + 1 < raw.size() && raw[at + 1] == '#' ? 2 : 1; // a number can make two bytes
+            const std::size_t length = end == std::string_view::npos ? 0 : end + 1 - at;
+            size -= length < made ? 0 : length - made;
         }
         return size;
     }

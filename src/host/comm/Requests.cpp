@@ -70,4 +70,16 @@ bool SendSections(const QXString& functionCode, std::span<const SectionView> sec
     return Send(functionCode, sections, reply, CONTINUATION_SECTION, false, false);
 }
 
+bool SendTaken(const QXString& functionCode, QXIniPlus request)
+{
+    try {
+        const HourGlass hourGlass;
+        QXCom().CommString(functionCode, std::move(request));
+        return true;
+    } catch (const TException& error) {
+        ShowErrorMessage(error.Message);
+        return false;
+    }
+}
+
 } // namespace qx

@@ -21,4 +21,9 @@ bool SendRequest(const QXString& functionCode, const QXIniPlus& request);
 // The same for sections that stay where they are, as SectionsToXml takes them, so that long records are not copied.
 bool SendSections(const QXString& functionCode, std::span<const SectionView> sections);
 
+// For a long request whose reply does not matter, such as one that stores whole reports: it is let go once its text
+// is made, so that it is not held twice while it travels, and it is sent once, whatever the reply says of more parts
+// to come. A failure is shown.
+bool SendTaken(const QXString& functionCode, QXIniPlus request);
+
 } // namespace qx

@@ -61,8 +61,7 @@ TQXCom::TQXCom(ModuleHandle library, QXString appName) : FLibrary(library), FApp
 }
 
 // The identity section goes into the text, not into the request, which therefore stays as the caller has it.
-template <typename Send>
-QXIniPlus TQXCom::Exchange(std::span<const SectionView> sections, Conversion conversion, Send send) const
+QXString TQXCom::RequestText(std::span<const SectionView> sections, Conversion conversion) const
 {
     const auto isIdentity = [](const SectionView& section) { return section.Name == IDENTITY_SECTION; };
     if (std::any_of(sections.begin(), sections.end(), isIdentity)) {
@@ -74,67 +73,91 @@ QXIniPlus TQXCom::Exchange(std::span<const SectionView> sections, Conversion con
         return section.Name > std::string_view(IDENTITY_SECTION);
     });
     withIdentity.insert(place, {IDENTITY_SECTION, &identity});
-
-    QXString requestText = SectionsToXml(withIdentity);
-    const bool convert = conversion == Conversion::ForBig5 && TDLLWrapper::GetCurrentCharset() == CHARSET_BIG5;
-    if (convert) {
-        requestText = TDLLWrapper::Big52GB(requestText);
+    QXString text = SectionsToXml(withIdentity);
+    if (IsConverted(conversion)) {
+        return TDLLWrapper::Big52GB(text);
     }
+    return text;
+}
+
+// A request that is handed over is let go once its text is made: a long one is not held twice while it travels.
+QXString TQXCom::RequestText(QXIniPlus&& request, Conversion conversion) const
+{
+    QXString text = RequestText(SectionViews(request), conversion);
+    request = QXIniPlus();
+    return text;
+}
+
+bool TQXCom::IsConverted(Conversion conversion)
+{
+    return conversion == Conversion::ForBig5 && TDLLWrapper::GetCurrentCharset() == CHARSET_BIG5;
+}
+
+template <typename Send>
+QXIniPlus TQXCom::Exchange(QXString requestText, Conversion conversion, Send send) const
+{
     auto reply = NewBuffer(FLibrary);
     send(requestText.c_str(), &reply.Data, &reply.Length);
     requestText = QXString(); // a long request need not wait for its reply to be read
-    return convert ? ReadReply(TDLLWrapper::GB2Big5(reply.Bytes())) : ReadReply(reply.Bytes());
+    return IsConverted(conversion) ? ReadReply(TDLLWrapper::GB2Big5(reply.Bytes())) : ReadReply(reply.Bytes());
 }
 
-QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, std::span<const SectionView> sections,
-                                int number, Conversion conversion) const
+QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, QXString requestText, int number,
+                                Conversion conversion) const
 {
-    return Exchange(sections, conversion, [&](const char* xml, char** reply, int* length) {
+    return Exchange(std::move(requestText), conversion, [&](const char* xml, char** reply, int* length) {
         Call<comm::Request>(FLibrary, ordinal, functionCode.c_str(), xml, number, reply, length);
     });
 }
 
 QXIniPlus TQXCom::CommString(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::REQUEST, functionCode, SectionViews(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::REQUEST, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
+                         Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommSections(const QXString& functionCode, std::span<const SectionView> sections, int number) const
 {
-    return PlainExchange(comm::REQUEST, functionCode, sections, number, Conversion::ForBig5);
+    return PlainExchange(comm::REQUEST, functionCode, RequestText(sections, Conversion::ForBig5), number,
+                         Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGIN, functionCode, SectionViews(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::LOGIN, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
+                         Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommCertLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::CERT_LOGIN, functionCode, SectionViews(request), number, Conversion::ForBig5);
+    return PlainExchange(comm::CERT_LOGIN, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
+                         Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogoff(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGOFF, functionCode, SectionViews(request), number, Conversion::None);
+    return PlainExchange(comm::LOGOFF, functionCode, RequestText(std::move(request), Conversion::None), number,
+                         Conversion::None);
 }
 
 QXIniPlus TQXCom::CommCertLoginNew(const QXString& first, const QXString& second, const QXString& functionCode,
                                    QXIniPlus request, int number) const
 {
-    return Exchange(SectionViews(request), Conversion::ForBig5, [&](const char* xml, char** reply, int* length) {
-        Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number, first.c_str(),
-                                 second.c_str(), ByteCount(second), reply, length);
-    });
+    return Exchange(RequestText(std::move(request), Conversion::ForBig5), Conversion::ForBig5,
+                    [&](const char* xml, char** reply, int* length) {
+                        Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number,
+                                                 first.c_str(), second.c_str(), ByteCount(second), reply, length);
+                    });
 }
 
 QXIniPlus TQXCom::CommCheckUser(const QXString& first, const QXString& second, const QXString& functionCode,
                                 QXIniPlus request, int number) const
 {
-    return Exchange(SectionViews(request), Conversion::None, [&](const char* xml, char** reply, int* length) {
-        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(), ByteCount(second),
-                              functionCode.c_str(), xml, number, reply, length);
-    });
+    return Exchange(RequestText(std::move(request), Conversion::None), Conversion::None,
+                    [&](const char* xml, char** reply, int* length) {
+                        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(),
+                                              ByteCount(second), functionCode.c_str(), xml, number, reply, length);
+                    });
 }
 
 void TQXCom::ProcessReqPkg(QXIniPlus& request) const

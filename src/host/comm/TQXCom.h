@@ -18,6 +18,7 @@ public:
     TQXCom(ModuleHandle library, QXString appName);
     virtual ~TQXCom() = default;
 
+    // A request that is handed over is let go once its text is made, before it is sent.
     QXIniPlus CommString(const QXString& functionCode, QXIniPlus request, int number = DEFAULT_NUMBER) const;
     // The same for sections that stay where they are, as SectionsToXml takes them: no record is copied.
     QXIniPlus CommSections(const QXString& functionCode, std::span<const SectionView> sections,
@@ -52,10 +53,13 @@ public:
 private:
     enum class Conversion { None, ForBig5 };
 
+    static bool IsConverted(Conversion conversion);
+    QXString RequestText(std::span<const SectionView> sections, Conversion conversion) const;
+    QXString RequestText(QXIniPlus&& request, Conversion conversion) const;
     template <typename Send>
-    QXIniPlus Exchange(std::span<const SectionView> sections, Conversion conversion, Send send) const;
-    QXIniPlus PlainExchange(int ordinal, const QXString& functionCode, std::span<const SectionView> sections,
-                            int number, Conversion conversion) const;
+    QXIniPlus Exchange(QXString requestText, Conversion conversion, Send send) const;
+    QXIniPlus PlainExchange(int ordinal, const QXString& functionCode, QXString requestText, int number,
+                            Conversion conversion) const;
     QXProperty Identity() const;
     QXIniPlus ReadReply(std::string_view replyText) const;
 

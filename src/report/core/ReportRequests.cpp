@@ -20,9 +20,10 @@ bool StoreFileRecords(QXPropertyVector fileRecords)
     if (fileRecords.empty()) {
         return true;
     }
-    // The records stay where they are, since each holds a whole package.
-    const SectionView request[] = {{exchange::STORE_FILES.Request, &fileRecords}};
-    return SendSections(exchange::STORE_FILES.Code, request);
+    // Each record holds a whole package, so they are moved into the request, which lets them go once it is written.
+    QXIniPlus request;
+    request.SetSection(exchange::STORE_FILES.Request, std::move(fileRecords));
+    return SendTaken(exchange::STORE_FILES.Code, std::move(request));
 }
 
 QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)

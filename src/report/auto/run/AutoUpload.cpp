@@ -4,6 +4,7 @@
 #include "host/Services.h"
 #include "host/comm/Requests.h"
 #include "host/comm/TQXCom.h"
+#include "platform/system/Memory.h"
 #include "report/auto/run/LoggedDeliveries.h"
 #include "report/auto/run/RunBuilders.h"
 #include "report/core/Directories.h"
@@ -144,8 +145,8 @@ AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
                          .TotalExists = recorded->TotalExists || IsDayWaiting(run.Journal, DataType::DailyTotals)};
     const bool hasNoPayments = rows->LargePayments->empty();
     const bool hasNoTotals = rows->DailyTotals->empty();
-    const bool allBuilt = BuildMissingFiles(config, *rows, held, run);
-    rows.reset(); // a busy day's rows are not kept while the files go
+    const bool allBuilt = BuildMissingFiles(config, std::move(*rows), held, run);
+    rows.reset();
 
     // A package without payments is sent on a day that has no file yet; otherwise it waits for the next transfer.
     const bool largeSettled = recorded->LargeExists || hasNoPayments;
@@ -227,13 +228,15 @@ std::optional<AutoUpload::HeldFiles> AutoUpload::CheckFilesExist() const
                      .TotalExists = counts.ValueView("TOTFIL") != "0"};
 }
 
-bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run)
+// A busy day's rows are let go as soon as a data type's files are built and its marks taken, before they enter the
+// journal and while the files go.
+bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run)
 {
     using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
-    const auto build = [&](bool exists, const SharedRows& typeRows, Builder package, Builder sheet) {
+    const auto build = [&](bool exists, SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
             run.Log.Remark("已生成文件，不自动补报"_gbk);
             return true;
@@ -245,6 +248,7 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, const DayRows& rows
         if (fileTypes != FILE_TYPE_PACKAGE) {
             (builders.*sheet)(typeRows, run.Log, files);
         }
+        typeRows.reset();
         return files.size() == FilesPerType(fileTypes) && EnterReport(std::move(files), run);
     };
     bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
@@ -272,6 +276,7 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
         QXString key = file.File.Records.back().GetValue(file_key::ID);
         QXIniPlus requests;
         requests.SetSection(MARKS_SECTION, ReportedMarks(file.Type, *file.Rows));
+        file.Rows.reset();
         requests.SetSection(RECORDS_SECTION, std::move(file.File.Records));
         entering.push_back({.Entry = {.Key = std::move(key),
                                       .Type = file.Type,
@@ -282,6 +287,7 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
                             .File = file.File,
                             .Requests = std::move(requests)});
     }
+    ReleaseFreedMemory(); // the type's rows, which were freed with its last file's marks
     if (!run.Journal.Enter(std::move(entering))) {
         run.Log.Failure("上报文件无法记入上报记录"_gbk);
         return false;

@@ -80,7 +80,7 @@ private:
     std::optional<DayRows> QueryReportData(bool isManualRun, const RunLog& log);
     bool Synchronise(bool isManualRun, const RunLog& log);
     std::optional<HeldFiles> CheckFilesExist() const;
-    bool BuildMissingFiles(const QXProperty& config, const DayRows& rows, HeldFiles held, Run run);
+    bool BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run);
     bool EnterReport(std::vector<BuiltFile> files, Run run) const;
     bool IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type = {}) const;
     void FinishUpload(Outcome outcome, Run run);
