@@ -1,5 +1,6 @@
 #include "report/core/Deliverer.h"
 
+#include "platform/system/Memory.h"
 #include "report/core/ReportKeys.h"
 #include "report/core/ReportRequests.h"
 #include "report/core/Transfer.h"
@@ -367,6 +368,7 @@ bool Deliverer::StoreRecords(const std::vector<QXString>& keys, std::map<QXStrin
         return false;
     }
     FListener.OnStoringRecords();
+    ReleaseFreedMemory(); // the marks sent before are many small blocks, and the request is long
     if (!StoreFileRecords(std::move(records))) {
         for (const Delivery& entry : storing) {
             FFailed.insert(entry.Key);

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Digest.h"
 #include "platform/system/Utf8File.h"
 #include "support/ScopedCodePage.h"
 #include "support/TempDir.h"
@@ -68,6 +69,25 @@ TEST(Files, AUtf8FileIsReadBackAsItsAnsiText)
     ASSERT_TRUE(WriteFile(path, ""));
     EXPECT_EQ(ReadUtf8File(path, CODE_PAGE_GBK), "");
     EXPECT_TRUE(IsUtf8FileOf(path, "", CODE_PAGE_GBK));
+}
+
+TEST(Digest, IsSha256WholeOrInPiecesOrOfAFile)
+{
+    EXPECT_EQ(DigestOf(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(DigestOf("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string bytes(3'000'001, '\xA5');
+    Digester pieces;
+    pieces.Add(bytes.substr(0, 1'000'000));
+    const std::string early = pieces.Result();
+    pieces.Add(bytes.substr(1'000'000));
+    EXPECT_EQ(early, DigestOf(bytes.substr(0, 1'000'000)));
+    EXPECT_EQ(pieces.Result(), DigestOf(bytes));
+    EXPECT_EQ(pieces.Size(), bytes.size());
+    const TempDir dir;
+    ASSERT_TRUE(WriteFile(dir.Path("a"), bytes));
+    EXPECT_EQ(DigestOfFile(dir.Path("a")), DigestOf(bytes));
+    EXPECT_EQ(DigestOfFile(dir.Path("b")), std::nullopt);
+    EXPECT_EQ(DigestOfFile(dir.Path()), std::nullopt);
 }
 
 TEST(Files, FailuresAreReported)
