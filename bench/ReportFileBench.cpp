@@ -10,6 +10,7 @@
 
 #include "BareIconv.h"
 #include "BareWorkbook.h"
+#include "BareWorkbookCheck.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -274,8 +275,9 @@ QXStringVector2D BareCells(iconv_t converter, const QXPropertyVector& rows, cons
     return cells;
 }
 
-// The same cells from the same rows, each converted by iconv, into libxlsxwriter; the file synced into its place and
-// read back, and the package text that the sheet's record carries.
+// The same cells from the same rows, each converted by iconv, into libxlsxwriter; the file synced into its place, read
+// back and checked with one plain pass (every part inflated and parsed, the sheet's rows counted), and the package
+// text that the sheet's record carries.
 void SheetFileBaseline(benchmark::State& state)
 {
     BusyDay day;
@@ -296,7 +298,9 @@ void SheetFileBaseline(benchmark::State& state)
         }
         std::ifstream written(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(bytes);
+        if (!BareWorkbookHolds(bytes, cells)) {
+            state.SkipWithError("not read back whole");
+        }
         benchmark::DoNotOptimize(text);
     }
     iconv_close(converter);

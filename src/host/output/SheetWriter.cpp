@@ -5,6 +5,7 @@
 #include "platform/system/spreadsheet/WorksheetObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qx {
 namespace {
@@ -31,8 +32,25 @@ Variant SheetWriter::Range(int firstRow, int lastRow, int firstColumn, int lastC
 void SheetWriter::WriteRows(const QXStringVector2D& rows, int firstRow, Formats formats)
 {
     for (std::size_t start = 0; start < rows.size(); start += ROWS_PER_BLOCK) {
-        WriteBlock({&rows[start], std::min(ROWS_PER_BLOCK, rows.size() - start)}, firstRow + static_cast<int>(start),
-                   formats);
+        VariantArray cells;
+        for (std::size_t row = start; row < std::min(start + ROWS_PER_BLOCK, rows.size()); ++row) {
+            cells.emplace_back(rows[row].begin(), rows[row].end());
+        }
+        WriteBlock(std::move(cells), firstRow + static_cast<int>(start), formats);
+    }
+}
+
+void SheetWriter::WriteRows(QXStringVector2D&& rows, int firstRow, Formats formats)
+{
+    for (std::size_t start = 0; start < rows.size(); start += ROWS_PER_BLOCK) {
+        VariantArray cells;
+        for (std::size_t row = start; row < std::min(start + ROWS_PER_BLOCK, rows.size()); ++row) {
+            std::vector<std::string>& texts = cells.emplace_back();
+            texts.reserve(rows[row].size());
+            std::ranges::move(rows[row], std::back_inserter(texts));
+            QXStringVector().swap(rows[row]);
+        }
+        WriteBlock(std::move(cells), firstRow + static_cast<int>(start), formats);
     }
 }
 
@@ -56,22 +74,20 @@ void SheetWriter::Clear()
     OleGetProperty2Var(FSheet, "Range", first, last).Call("Delete");
 }
 
-void SheetWriter::WriteBlock(std::span<const QXStringVector> rows, int firstRow, Formats formats)
+void SheetWriter::WriteBlock(VariantArray cells, int firstRow, Formats formats)
 {
-    VariantArray cells;
     std::size_t width = 0;
-    for (const QXStringVector& row : rows) {
-        cells.emplace_back(row.begin(), row.end());
+    for (const std::vector<std::string>& row : cells) {
         width = std::max(width, row.size());
     }
     if (width == 0) {
         return;
     }
-    const Variant range = Range(firstRow, firstRow + static_cast<int>(rows.size()) - 1, 1, static_cast<int>(width));
+    const Variant range = Range(firstRow, firstRow + static_cast<int>(cells.size()) - 1, 1, static_cast<int>(width));
     if (formats == Formats::Text) {
         OleSetPropertyStr(range, "NumberFormatLocal", TEXT_FORMAT_CODE);
     }
-    OleSetPropertyVar(range, "Value", std::move(cells));
+    range.Put("Value", Variant(std::move(cells)));
 }
 
 } // namespace qx

@@ -15,6 +15,9 @@ public:
 
     Variant Range(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void WriteRows(const QXStringVector2D& rows, int firstRow, Formats formats);
+    // The same, but each block of rows moves into the sheet once it is written, and its rows are left empty and
+    // freed, so that a large table and the sheet are never both whole.
+    void WriteRows(QXStringVector2D&& rows, int firstRow, Formats formats);
 
     // An empty password sets none. The result is the saved file's bytes.
     std::string Save(std::string_view password);
@@ -22,7 +25,7 @@ public:
 
 private:
     void Clear();
-    void WriteBlock(std::span<const QXStringVector> rows, int firstRow, Formats formats);
+    void WriteBlock(VariantArray cells, int firstRow, Formats formats);
 
     QXString FPath;
     Variant FApplication;

@@ -9,5 +9,7 @@ namespace qx {
 // The result is the file's bytes, as they were checked and written.
 // A failure throws the platform's Exception and leaves an older file as it was.
 std::string ExcelWriteTable(std::string_view path, const QXStringVector2D& table, std::string_view password);
+// The same, but the table's rows are freed as they are written, which a large table needs.
+std::string ExcelWriteTable(std::string_view path, QXStringVector2D&& table, std::string_view password);
 
 } // namespace qx

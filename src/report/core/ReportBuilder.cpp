@@ -219,7 +219,7 @@ std::optional<std::string> ReportBuilder::Export(const QXPropertyVector& rows, c
         if (FileExists(path) && !RemoveFile(path)) {
             onProblem(ExportProblem::OldFileStays);
         }
-        return ExcelWriteTable(path, table, {});
+        return ExcelWriteTable(path, std::move(table), {});
     } catch (const TException&) {
         return std::nullopt;
     } catch (const std::exception&) {

@@ -6,12 +6,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
 using testing::Optional;
 
-TEST(ExcelWriteTableTest, WritesEveryRowOfSeveralBlocksAsText)
+// A table that is given up is freed as it is written, and comes out as a kept one does.
+TEST(ExcelWriteTableTest, WritesEveryRowOfSeveralBlocksAsTextFromAKeptOrAGivenTable)
 {
     QXStringVector2D table;
     WorkbookCells expected;
@@ -23,8 +26,14 @@ TEST(ExcelWriteTableTest, WritesEveryRowOfSeveralBlocksAsText)
             {{number, "text", "@"}, isShort ? WorkbookCell{"", "empty", "@"} : WorkbookCell{"1.50", "text", "@"}});
     }
     const TempDir folder;
-    ExcelWriteTable(folder.Path("a.xlsx"), table, "key");
-    EXPECT_THAT(ReadWorkbook(folder.Path("a.xlsx"), "key"), Optional(expected));
+    ExcelWriteTable(folder.Path("kept.xlsx"), table, "key");
+    EXPECT_THAT(ReadWorkbook(folder.Path("kept.xlsx"), "key"), Optional(expected));
+    EXPECT_EQ(table[249], (QXStringVector{"00250", "1.50"}));
+
+    ExcelWriteTable(folder.Path("given.xlsx"), std::move(table), "key");
+    EXPECT_THAT(ReadWorkbook(folder.Path("given.xlsx"), "key"), Optional(expected));
+    EXPECT_EQ(table.size(), 250U);
+    EXPECT_TRUE(std::ranges::all_of(table, [](const QXStringVector& row) { return row.empty(); }));
 }
 
 TEST(ExcelWriteTableTest, AnEmptyTableEmptiesTheFileAndAFailureThrows)

@@ -1,12 +1,14 @@
 #include "platform/system/spreadsheet/Variant.h"
 
+#include <utility>
+
 namespace qx {
 namespace {
 
 template <typename Type, typename Value>
-const Type& Held(const Value& value, std::string_view description)
+auto& Held(Value& value, std::string_view description)
 {
-    const Type* held = std::get_if<Type>(&value);
+    auto* held = std::get_if<Type>(&value);
     if (held == nullptr) {
         throw Exception("The automation value is not " + std::string(description));
     }
@@ -40,6 +42,11 @@ const VariantArray& Variant::AsArray() const
     return Held<VariantArray>(FValue, "an array");
 }
 
+VariantArray Variant::TakeArray()
+{
+    return std::exchange(Held<VariantArray>(FValue, "an array"), {});
+}
+
 AutomationObject& Variant::AsObject() const
 {
     return *Held<std::shared_ptr<AutomationObject>>(FValue, "an object");
@@ -55,6 +62,11 @@ void Variant::Put(std::string_view name, const Variant& value) const
     AsObject().Put(name, value);
 }
 
+void Variant::Put(std::string_view name, Variant&& value) const
+{
+    AsObject().Take(name, std::move(value));
+}
+
 Variant Variant::Call(std::string_view name, std::initializer_list<Variant> arguments) const
 {
     return AsObject().Call(name, arguments);
@@ -68,6 +80,11 @@ Variant AutomationObject::Get(std::string_view name, Arguments)
 void AutomationObject::Put(std::string_view name, const Variant&)
 {
     Refuse("put", name);
+}
+
+void AutomationObject::Take(std::string_view name, Variant&& value)
+{
+    Put(name, std::as_const(value));
 }
 
 Variant AutomationObject::Call(std::string_view name, Arguments)

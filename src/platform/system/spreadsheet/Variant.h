@@ -38,11 +38,15 @@ public:
     std::int32_t AsInteger() const;
     const std::string& AsText() const;
     const VariantArray& AsArray() const;
+    // The array itself, which leaves this value holding an empty one.
+    VariantArray TakeArray();
     AutomationObject& AsObject() const;
 
     // Members of the object held.
     Variant Get(std::string_view name, std::initializer_list<Variant> arguments = {}) const;
     void Put(std::string_view name, const Variant& value) const;
+    // The same, but the object may keep the value's contents instead of a copy of them.
+    void Put(std::string_view name, Variant&& value) const;
     Variant Call(std::string_view name, std::initializer_list<Variant> arguments = {}) const;
 
 private:
@@ -59,6 +63,8 @@ public:
 
     virtual Variant Get(std::string_view name, Arguments arguments);
     virtual void Put(std::string_view name, const Variant& value);
+    // A value that the caller gives up. An object that would copy a large value overrides this to keep it instead.
+    virtual void Take(std::string_view name, Variant&& value);
     virtual Variant Call(std::string_view name, Arguments arguments);
 };
 

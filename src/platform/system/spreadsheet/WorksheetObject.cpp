@@ -61,13 +61,23 @@ public:
     void Put(std::string_view name, const Variant& value) override
     {
         if (name == "Value") {
-            SetTexts(value.AsArray());
+            SetTexts(VariantArray(value.AsArray()));
         } else if (name == "NumberFormatLocal") {
             SetStyle(&CellStyle::Format, ToNumberFormat(value.AsText()));
         } else if (name == "HorizontalAlignment") {
             SetStyle(&CellStyle::Alignment, ToAlignment(value.AsInteger()));
         } else {
             AutomationObject::Put(name, value);
+        }
+    }
+
+    // A block of a large table moves into the cells, which are then its only copy.
+    void Take(std::string_view name, Variant&& value) override
+    {
+        if (name == "Value") {
+            SetTexts(value.TakeArray());
+        } else {
+            Put(name, value);
         }
     }
 
@@ -90,13 +100,16 @@ private:
         return std::span(cells).subspan(FArea.Left, FArea.Right - FArea.Left);
     }
 
-    void SetTexts(const VariantArray& texts)
+    void SetTexts(VariantArray texts)
     {
         for (std::size_t row = 0; FArea.Top + row < FArea.Bottom; ++row) {
             const std::span<Cell> cells = UseCells(FArea.Top + row);
             const std::size_t given = row < texts.size() ? texts[row].size() : 0;
             for (std::size_t column = 0; column < cells.size(); ++column) {
-                cells[column].Text = column < given ? texts[row][column] : std::string();
+                cells[column].Text = column < given ? std::move(texts[row][column]) : std::string();
+            }
+            if (row < texts.size()) {
+                std::vector<std::string>().swap(texts[row]);
             }
         }
     }

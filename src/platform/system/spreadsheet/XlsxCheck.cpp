@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -212,14 +213,25 @@ public:
 
 private:
     // Two pieces at most are parsed beside the calling thread: each thread costs a 32-bit client the address space
-    // of its stack and of its allocator's arena. A machine that cannot start a thread parses the piece when its rows
-    // are asked for, which is why the piece is shared with the task.
+    // of its stack and of its allocator's arena. While both are busy, the calling thread parses the piece itself
+    // rather than wait. A machine that cannot start a thread parses the piece when its rows are asked for, which is
+    // why the piece is shared with the task.
     void StartMiddle(std::string piece)
     {
         constexpr unsigned MOST_THREADS = 2;
         const std::size_t limit = std::clamp(std::thread::hardware_concurrency(), 1U, MOST_THREADS);
-        if (FMiddle.size() - FWaited >= limit) {
-            FMiddle[FWaited++].wait();
+        const auto isBusy = [](const std::future<std::optional<StoredRows>>& piece) {
+            return piece.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        };
+        while (FDone < FMiddle.size() && !isBusy(FMiddle[FDone])) {
+            ++FDone;
+        }
+        if (std::count_if(FMiddle.begin() + static_cast<std::ptrdiff_t>(FDone), FMiddle.end(), isBusy) >=
+            static_cast<std::ptrdiff_t>(limit)) {
+            std::promise<std::optional<StoredRows>> here;
+            here.set_value(ReadMiddlePiece(piece));
+            FMiddle.push_back(here.get_future());
+            return;
         }
         // The piece goes as soon as it is parsed, so that the part is never held inflated whole.
         auto shared = std::make_shared<const std::string>(std::move(piece));
@@ -240,7 +252,7 @@ private:
     std::string FRest;
     std::size_t FSearched = 0; // where the rest has not yet been searched for a row's end
     std::vector<std::future<std::optional<StoredRows>>> FMiddle; // waited for when they are destroyed
-    std::size_t FWaited = 0;
+    std::size_t FDone = 0;                                       // the pieces before it are parsed
 };
 
 std::string DescribeRow(const StoredRow& row)

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <limits>
@@ -80,6 +81,12 @@ std::string ToStoredText(std::string_view ansi)
     return text;
 }
 
+// Most cells are plain ASCII, which the file stores as it is.
+bool IsStoredAsItIs(std::string_view ansi)
+{
+    return std::ranges::all_of(ansi, [](char c) { return IsAscii(c) && c != '_' && c != '\0'; });
+}
+
 std::uint8_t ToLibraryAlignment(CellAlignment alignment)
 {
     constexpr std::uint8_t ALIGNMENTS[] = {LXW_ALIGN_NONE, LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER};
@@ -129,6 +136,9 @@ private:
                 FLongestNumbers[column] = std::max(FLongestNumbers[column], cell.Text.size());
                 return worksheet_write_number(FSheet, row, column, *amount, format);
             }
+        }
+        if (IsStoredAsItIs(cell.Text)) {
+            return worksheet_write_string(FSheet, row, column, cell.Text.c_str(), format);
         }
         return worksheet_write_string(FSheet, row, column, ToStoredText(cell.Text).c_str(), format);
     }
