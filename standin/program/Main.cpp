@@ -10,6 +10,10 @@
 
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qx::standin {
 namespace {
 
@@ -63,6 +67,12 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // The bank's client is a 32-bit Windows program whose threads, and every plug-in's, share one heap. glibc would
+    // give each thread an arena of its own, which the others cannot use once it is freed, so the stand-in keeps one,
+    // as the client has, before any thread starts.
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
     using namespace qx::standin;
     if (WantsNoDisplay({argv, argv + argc})) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

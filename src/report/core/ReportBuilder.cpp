@@ -5,12 +5,12 @@
 #include "platform/system/Ascii.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Utf8File.h"
 #include "report/core/CutAtDot.h"
 #include "report/core/Directories.h"
 #include "report/core/ExcelWriteTable.h"
 #include "report/core/ReportKeys.h"
-#include "types/QXStringBuffer.h"
 #include "types/TException.h"
 
 namespace qx {
@@ -27,16 +27,16 @@ constexpr std::string_view EntityOf(char c)
     return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "";
 }
 
-void AppendEscaped(QXStringBuffer& text, std::string_view value)
+void AppendEscaped(std::string& text, std::string_view value)
 {
     std::size_t written = 0;
     for (std::size_t at = 0; at < value.size(); ++at) {
         if (const std::string_view entity = EntityOf(value[at]); !entity.empty()) {
-            text << value.substr(written, at - written) << entity;
+            text.append(value.substr(written, at - written)).append(entity);
             written = at + 1;
         }
     }
-    text << value.substr(written);
+    text.append(value.substr(written));
 }
 
 // An element on a line of its own. Its tags are made once, however many records have it.
@@ -47,10 +47,10 @@ public:
     {
     }
 
-    void Append(QXStringBuffer& text, std::string_view value) const
+    void Append(std::string& text, std::string_view value) const
     {
-        AppendEscaped(text << FStart, value);
-        text << FEnd;
+        AppendEscaped(text.append(FStart), value);
+        text.append(FEnd);
     }
 
 private:
@@ -126,6 +126,7 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     if (!file.Workbook) {
         return BuildFailure::NotWritten;
     }
+    ReleaseFreedMemory(); // the sheet's cells, many small blocks, before the long text of the same rows
     QXProperty record = PackageRecord(rows, PackageText(rows));
     if (FSubject.Origin == ReportOrigin::Manual) {
         // It names a file that does not exist, but the back end keeps two records of a sheet reported by hand.
@@ -162,30 +163,39 @@ QXString ReportBuilder::Value(const ReportColumn& column, const QXProperty& row,
 
 QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 {
-    QXStringBuffer text;
-    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n";
+    QXString text;
+    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n";
     Element("BBH").Append(text, FSubject.Config.ValueView(config_key::DATA_VERSION));
     Element("SJBH").Append(text, FNameStem + FSubject.PackageId);
     Element("SJLX").Append(text, DataTypeCode(FSubject.Type));
     Element("JLS").Append(text, std::to_string(rows.size()));
     Element("FSSJ").Append(text, FormatDateTime("yyyymmddhhnnss", FStart));
-    text << "</PackageHead>\r\n<Records>\r\n";
+    text += "</PackageHead>\r\n<Records>\r\n";
 
     std::vector<std::pair<Element, ReportColumn>> children;
     for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
         children.emplace_back(column.Name, column);
     }
     FRecordIds.clear();
-    for (const QXProperty& row : rows) {
-        const QXString& recordId = FRecordIds.emplace_back(UUIDGenerate::Generate());
-        text << "<Record>\r\n";
-        for (const auto& [element, column] : children) {
-            element.Append(text, Value(column, row, recordId));
+    FRecordIds.reserve(rows.size());
+    // A busy day's text is one long block, never a copy of pieces: once the first records show what one takes, the
+    // rest is reserved with a margin.
+    constexpr std::size_t MEASURED_RECORDS = 64;
+    const std::size_t recordsStart = text.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == MEASURED_RECORDS) {
+            const std::size_t perRecord = (text.size() - recordsStart) / MEASURED_RECORDS;
+            text.reserve(text.size() + (rows.size() - i) * (perRecord + perRecord / 4) + 64);
         }
-        text << "</Record>\r\n";
+        const QXString& recordId = FRecordIds.emplace_back(UUIDGenerate::Generate());
+        text += "<Record>\r\n";
+        for (const auto& [element, column] : children) {
+            element.Append(text, Value(column, rows[i], recordId));
+        }
+        text += "</Record>\r\n";
     }
-    text << "</Records>\r\n</Package>";
-    return text.ToString();
+    text += "</Records>\r\n</Package>";
+    return text;
 }
 
 // The columns' names, their titles, and a row for each row, as a mapped export of the same would have them.
