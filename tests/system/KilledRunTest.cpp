@@ -1,6 +1,7 @@
 // Kills the stand-in host in the middle of its day's report, at each step in turn, and then lets it report again, as an
 // operator would after a power cut. Whenever it died, the server must end with each file once and whole, the back end
 // with each record once, every row marked, and the report must say that it succeeded.
+#include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 #include "standin/Layout.h"
 #include "support/FtpServer.h"
@@ -112,6 +113,16 @@ void ExpectTheDayOnceAndWhole(Host& host)
     }
     host.WithBank([&](ReportData& data) {
         EXPECT_THAT(Column(data.Files(), "FILNAM"), UnorderedElementsAre(files[0], files[1], files[2], files[3]));
+        // A package's record holds the very text that the server has, also when a later run read it from its copy.
+        for (const QXProperty& record : data.Files()) {
+            const std::string name = record.GetValue("FILNAM");
+            const std::string text = AnsiToUtf8(record.GetValue("FILCOT"));
+            if (name.ends_with(".xml")) {
+                EXPECT_TRUE(ReadFile(host.Ftp.Path(name)) == text) << name;
+            } else {
+                EXPECT_THAT(text, EndsWith("</Package>")) << name;
+            }
+        }
         EXPECT_THAT(Column(data.Payments(), "UPLFLG"), Each("02"));
         EXPECT_THAT(Column(data.Totals(), "UPLFLG"), ElementsAre("02"));
     });
