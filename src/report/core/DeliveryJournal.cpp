@@ -32,11 +32,13 @@ constexpr std::string_view OLDER_HEADER = "QUORANT DELIVERY JOURNAL 2\n";
 static_assert(HEADER.size() == OLDER_HEADER.size());
 
 // In the requests as they are stored: a file record whose package text is that of the package's copy holds none,
-// and a record of this section gives its place in RECORDS_SECTION and the code page of the text. The copy is the
-// text in UTF-8, as the builder wrote it, so a busy day's package is kept once, not twice.
+// and a record of this section gives its place in RECORDS_SECTION, the code page of the text, and the file that the
+// builder wrote, which holds the same bytes while nobody changes it. The copy is the text in UTF-8, as the builder
+// wrote it, so a busy day's package is kept once, not twice.
 constexpr char TEXT_IN_COPY_SECTION[] = "TEXTINCOPY";
 constexpr char TEXT_RECORD[] = "RECORD";
 constexpr char TEXT_CODE_PAGE[] = "CODEPAGE";
+constexpr char TEXT_BUILT_FILE[] = "BUILT";
 constexpr std::string_view ENTRY_START = "ENTRY";
 constexpr std::string_view END_START = "END";
 
@@ -440,7 +442,7 @@ bool DeliveryJournal::WriteCopy(Delivery& delivery, const ReportFile& file) cons
 bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const
 {
     if (!file.Workbook) {
-        LeaveTextsInCopy(delivery, requests);
+        LeaveTextsInCopy(delivery, file, requests);
     }
     const QXString path = PathOf(delivery.Key, PARTS.RequestsExtension);
     NewFile written(path);
@@ -462,7 +464,7 @@ bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, 
 }
 
 // The package's copy holds the text that its records carry, unless a character did not convert when it was written.
-void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requests) const
+void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const
 {
     const QXString copy = CopyPath(delivery);
     const int codePage = AnsiCodePage();
@@ -472,7 +474,9 @@ void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requ
         const std::string_view text = records[i].ValueView(file_key::PACKAGE_TEXT);
         if (!text.empty() && IsUtf8FileOf(copy, text, codePage)) {
             records[i].SetValue(file_key::PACKAGE_TEXT, QXString());
-            inCopy.push_back({{TEXT_RECORD, std::to_string(i)}, {TEXT_CODE_PAGE, std::to_string(codePage)}});
+            inCopy.push_back({{TEXT_RECORD, std::to_string(i)},
+                              {TEXT_CODE_PAGE, std::to_string(codePage)},
+                              {TEXT_BUILT_FILE, file.Path}});
         }
     }
     if (!inCopy.empty()) {
@@ -480,7 +484,8 @@ void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requ
     }
 }
 
-// The texts that were left in the copy, read from it again; false when the copy is no longer whole.
+// The texts that were left in the copy, read from it again, or from the built file when the copy has been damaged
+// since its put; false when neither has the copy's bytes.
 bool DeliveryJournal::TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& requests) const
 {
     if (!requests.HasSection(TEXT_IN_COPY_SECTION)) {
@@ -489,16 +494,18 @@ bool DeliveryJournal::TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& req
     QXPropertyVector inCopy = std::move(requests[TEXT_IN_COPY_SECTION]);
     requests.RemoveSection(TEXT_IN_COPY_SECTION);
     QXPropertyVector& records = requests[RECORDS_SECTION];
-    if (!IsCopyWhole(delivery)) {
-        return false;
-    }
+    const bool isCopyWhole = IsCopyWhole(delivery);
     for (const QXProperty& place : inCopy) {
+        const QXString source = isCopyWhole ? CopyPath(delivery) : place.GetValue(TEXT_BUILT_FILE);
+        if (!isCopyWhole && !HasCopyBytes(source, delivery)) {
+            return false;
+        }
         const std::optional<std::uintmax_t> index = NumberOf(place.ValueView(TEXT_RECORD));
         const std::optional<std::uintmax_t> codePage = NumberOf(place.ValueView(TEXT_CODE_PAGE));
         if (!index || *index >= records.size() || !codePage || *codePage > std::numeric_limits<int>::max()) {
             return false;
         }
-        std::optional<std::string> text = ReadUtf8File(CopyPath(delivery), static_cast<int>(*codePage));
+        std::optional<std::string> text = ReadUtf8File(source, static_cast<int>(*codePage));
         if (!text) {
             return false;
         }
@@ -542,8 +549,12 @@ QXString DeliveryJournal::CopyPath(const Delivery& delivery) const
 
 bool DeliveryJournal::IsCopyWhole(const Delivery& delivery) const
 {
-    const QXString copy = CopyPath(delivery);
-    return FileSize(copy) == delivery.Size && DigestOfFile(copy) == delivery.Digest;
+    return HasCopyBytes(CopyPath(delivery), delivery);
+}
+
+bool DeliveryJournal::HasCopyBytes(const QXString& path, const Delivery& delivery)
+{
+    return !path.empty() && FileSize(path) == delivery.Size && DigestOfFile(path) == delivery.Digest;
 }
 
 std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)

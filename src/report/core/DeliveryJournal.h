@@ -126,7 +126,8 @@ private:
     bool Save(std::vector<Delivery> entries);
     bool WriteCopy(Delivery& delivery, const ReportFile& file) const;
     bool WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const;
-    void LeaveTextsInCopy(const Delivery& delivery, QXIniPlus& requests) const;
+    void LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const;
+    static bool HasCopyBytes(const QXString& path, const Delivery& delivery);
     bool TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& requests) const;
     QXString PathOf(const QXString& key, std::string_view extension) const;
     JournalState LayOut();

@@ -230,11 +230,15 @@ TEST_F(DeliveryJournalTest, APackageTextIsKeptOnlyInItsCopy)
         EXPECT_EQ(read->size(), 2);
         EXPECT_TRUE(read->GetValue(RECORDS_SECTION, "FILCOT") == text);
     }
-    // The text is the copy's: once the copy is damaged, the requests cannot be made.
+    // A copy damaged after its put gives way to the file that the builder wrote, while that has the same bytes.
     const QXString copy = Journal.CopyPath(Journal.Entries().front());
     ASSERT_TRUE(WriteFile(copy, ReadFile(copy)->substr(1)));
     DeliveryJournal damaged(Dir.Path("Deliveries\\"));
     ASSERT_EQ(damaged.Load(), JournalState::Ready);
+    const std::optional<QXIniPlus> built = damaged.TakeRequests(damaged.Entries().front());
+    ASSERT_TRUE(built.has_value());
+    EXPECT_TRUE(built->GetValue(RECORDS_SECTION, "FILCOT") == text);
+    ASSERT_TRUE(WriteUtf8File(Package.Path, text + "a"));
     EXPECT_EQ(damaged.TakeRequests(damaged.Entries().front()), std::nullopt);
 }
 
