@@ -150,8 +150,8 @@ TEST(RecordSetXml, ValuesComeBackAsTheyWere)
     EXPECT_TRUE(received == sent);
 }
 
-// In pieces, the text is the same, however a long value falls across them, and no piece holds more than a few
-// megabytes. A refused piece ends it; an unwritable value still throws.
+// In pieces or handed over, the text is the same, however a long value falls across them, and no piece holds more than
+// a few megabytes. A refused piece ends it; an unwritable value still throws.
 TEST(RecordSetXml, InPiecesTheTextIsTheSame)
 {
     const ScopedCodePage big5(CODE_PAGE_BIG5);
@@ -171,6 +171,11 @@ TEST(RecordSetXml, InPiecesTheTextIsTheSame)
     }));
     EXPECT_TRUE(joined == IniPlusToXml(set));
     EXPECT_LT(longest, 3'000'000);
+
+    // Handed over, the set gives the same text and keeps only empty records.
+    QXIniPlus given = set;
+    EXPECT_TRUE(IniPlusToXml(std::move(given)) == joined);
+    EXPECT_TRUE(std::ranges::all_of(given.Records("RECORDS"), &QXProperty::empty));
 
     int pieces = 0;
     EXPECT_FALSE(WriteIniPlusXml(set, [&](std::string_view) { return ++pieces < 2; }));

@@ -80,11 +80,15 @@ QXString TQXCom::RequestText(std::span<const SectionView> sections, Conversion c
     return text;
 }
 
-// A request that is handed over is let go once its text is made: a long one is not held twice while it travels.
+// A request that is handed over goes into its text record by record: a long one is never held twice.
 QXString TQXCom::RequestText(QXIniPlus&& request, Conversion conversion) const
 {
-    QXString text = RequestText(SectionViews(request), conversion);
+    ProcessReqPkg(request);
+    QXString text = IniPlusToXml(std::move(request));
     request = QXIniPlus();
+    if (IsConverted(conversion)) {
+        return TDLLWrapper::Big52GB(text);
+    }
     return text;
 }
 

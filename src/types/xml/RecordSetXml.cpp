@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace qx {
 namespace {
@@ -121,18 +122,21 @@ public:
 
     QXString Write(std::span<const SectionView> sections)
     {
-        FText.reserve(FSink != nullptr ? 2 * PIECE_SIZE : TextSize(sections));
-        FText += DECLARATION;
-        if (sections.empty()) {
-            FText += "<elXmlIniPlus/>";
-            return Finished();
-        }
-        FText += "<elXmlIniPlus>";
+        Begin(sections);
         for (const auto& [name, records] : sections) {
             WriteSection(name, *records);
         }
-        FText += "</elXmlIniPlus>";
-        return Finished();
+        return End(sections.empty());
+    }
+
+    // The same, letting each record go once it is written.
+    QXString Take(QXIniPlus& recordSet)
+    {
+        Begin(SectionViews(recordSet));
+        for (auto& [name, records] : recordSet) {
+            WriteSection(name, records);
+        }
+        return End(recordSet.empty());
     }
 
     bool HasSinkFailed() const { return FSinkFailed; }
@@ -155,7 +159,24 @@ private:
         return size;
     }
 
-    void WriteSection(std::string_view name, const QXPropertyVector& records)
+    void Begin(std::span<const SectionView> sections)
+    {
+        FText.reserve(FSink != nullptr ? 2 * PIECE_SIZE : TextSize(sections));
+        FText += DECLARATION;
+        FText += sections.empty() ? "<elXmlIniPlus/>" : "<elXmlIniPlus>";
+    }
+
+    QXString End(bool isEmpty)
+    {
+        if (!isEmpty) {
+            FText += "</elXmlIniPlus>";
+        }
+        return Finished();
+    }
+
+    // Records that may be changed are let go as they are written.
+    template <typename Records>
+    void WriteSection(std::string_view name, Records& records)
     {
         FText += R"(<Section SectionName=")";
         if (!AppendValue(name)) {
@@ -167,8 +188,11 @@ private:
         }
         FText += R"(">)";
         int number = 0;
-        for (const QXProperty& record : records) {
+        for (auto& record : records) {
             WriteRecord(record, ++number);
+            if constexpr (!std::is_const_v<Records>) {
+                record = QXProperty();
+            }
         }
         FText += "</Section>";
     }
@@ -337,6 +361,11 @@ std::vector<SectionView> SectionViews(const QXIniPlus& recordSet)
 QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage)
 {
     return SectionsToXml(SectionViews(recordSet), codePage);
+}
+
+QXString IniPlusToXml(QXIniPlus&& recordSet, int codePage)
+{
+    return Writer(codePage).Take(recordSet);
 }
 
 QXString SectionsToXml(std::span<const SectionView> sections, int codePage)

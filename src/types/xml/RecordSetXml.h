@@ -24,6 +24,10 @@ std::vector<SectionView> SectionViews(const QXIniPlus& recordSet);
 // helpers of XmlOperations.h would write it through Unicode; they would end a text at a zero byte instead.
 QXString IniPlusToXml(const QXIniPlus& recordSet, int codePage = AnsiCodePage());
 
+// The same, letting each record go as soon as it is written, so that a set of long records is never held beside
+// its whole text. The set is left with empty records.
+QXString IniPlusToXml(QXIniPlus&& recordSet, int codePage = AnsiCodePage());
+
 // The same for sections in ascending bytewise order of their names, each name once.
 QXString SectionsToXml(std::span<const SectionView> sections, int codePage = AnsiCodePage());
 
