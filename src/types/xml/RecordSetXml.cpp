@@ -269,11 +269,17 @@ private:
         const char* const end = text.data() + text.size();
         const char* run = text.data();
         const char* at = run;
-        const auto flush = [&] { FText.append(run, at - run); };
+        const auto flush = [&] {
+            if (at != run) {
+                FText.append(run, at - run);
+            }
+        };
         while (at != end) {
-            if (StandsForItself(*at)) {
+            while (at != end && StandsForItself(*at)) {
                 ++at;
-                continue;
+            }
+            if (at == end) {
+                break;
             }
             if (IsAscii(*at)) {
                 const AsciiRule& rule = ASCII_RULES[static_cast<unsigned char>(*at)];
