@@ -61,7 +61,7 @@ TQXCom::TQXCom(ModuleHandle library, QXString appName) : FLibrary(library), FApp
 }
 
 // The identity section goes into the text, not into the request, which therefore stays as the caller has it.
-QXString TQXCom::RequestText(std::span<const SectionView> sections, Conversion conversion) const
+QXString TQXCom::RequestText(std::span<const SectionView> sections) const
 {
     const auto isIdentity = [](const SectionView& section) { return section.Name == IDENTITY_SECTION; };
     if (std::any_of(sections.begin(), sections.end(), isIdentity)) {
@@ -73,22 +73,15 @@ QXString TQXCom::RequestText(std::span<const SectionView> sections, Conversion c
         return section.Name > std::string_view(IDENTITY_SECTION);
     });
     withIdentity.insert(place, {IDENTITY_SECTION, &identity});
-    QXString text = SectionsToXml(withIdentity);
-    if (IsConverted(conversion)) {
-        return TDLLWrapper::Big52GB(text);
-    }
-    return text;
+    return SectionsToXml(withIdentity);
 }
 
 // A request that is handed over goes into its text record by record: a long one is never held twice.
-QXString TQXCom::RequestText(QXIniPlus&& request, Conversion conversion) const
+QXString TQXCom::RequestText(QXIniPlus&& request) const
 {
     ProcessReqPkg(request);
     QXString text = IniPlusToXml(std::move(request));
     request = QXIniPlus();
-    if (IsConverted(conversion)) {
-        return TDLLWrapper::Big52GB(text);
-    }
     return text;
 }
 
@@ -100,6 +93,9 @@ bool TQXCom::IsConverted(Conversion conversion)
 template <typename Send>
 QXIniPlus TQXCom::Exchange(QXString requestText, Conversion conversion, Send send) const
 {
+    if (IsConverted(conversion)) {
+        requestText = TDLLWrapper::Big52GB(requestText);
+    }
     auto reply = NewBuffer(FLibrary);
     send(requestText.c_str(), &reply.Data, &reply.Length);
     requestText = QXString(); // a long request need not wait for its reply to be read
@@ -116,38 +112,33 @@ QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, QXStr
 
 QXIniPlus TQXCom::CommString(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::REQUEST, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
-                         Conversion::ForBig5);
+    return PlainExchange(comm::REQUEST, functionCode, RequestText(std::move(request)), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommSections(const QXString& functionCode, std::span<const SectionView> sections, int number) const
 {
-    return PlainExchange(comm::REQUEST, functionCode, RequestText(sections, Conversion::ForBig5), number,
-                         Conversion::ForBig5);
+    return PlainExchange(comm::REQUEST, functionCode, RequestText(sections), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGIN, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
-                         Conversion::ForBig5);
+    return PlainExchange(comm::LOGIN, functionCode, RequestText(std::move(request)), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommCertLogin(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::CERT_LOGIN, functionCode, RequestText(std::move(request), Conversion::ForBig5), number,
-                         Conversion::ForBig5);
+    return PlainExchange(comm::CERT_LOGIN, functionCode, RequestText(std::move(request)), number, Conversion::ForBig5);
 }
 
 QXIniPlus TQXCom::CommLogoff(const QXString& functionCode, QXIniPlus request, int number) const
 {
-    return PlainExchange(comm::LOGOFF, functionCode, RequestText(std::move(request), Conversion::None), number,
-                         Conversion::None);
+    return PlainExchange(comm::LOGOFF, functionCode, RequestText(std::move(request)), number, Conversion::None);
 }
 
 QXIniPlus TQXCom::CommCertLoginNew(const QXString& first, const QXString& second, const QXString& functionCode,
                                    QXIniPlus request, int number) const
 {
-    return Exchange(RequestText(std::move(request), Conversion::ForBig5), Conversion::ForBig5,
+    return Exchange(RequestText(std::move(request)), Conversion::ForBig5,
                     [&](const char* xml, char** reply, int* length) {
                         Call<comm::CertLoginNew>(FLibrary, comm::CERT_LOGIN_NEW, functionCode.c_str(), xml, number,
                                                  first.c_str(), second.c_str(), ByteCount(second), reply, length);
@@ -157,11 +148,10 @@ QXIniPlus TQXCom::CommCertLoginNew(const QXString& first, const QXString& second
 QXIniPlus TQXCom::CommCheckUser(const QXString& first, const QXString& second, const QXString& functionCode,
                                 QXIniPlus request, int number) const
 {
-    return Exchange(RequestText(std::move(request), Conversion::None), Conversion::None,
-                    [&](const char* xml, char** reply, int* length) {
-                        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(),
-                                              ByteCount(second), functionCode.c_str(), xml, number, reply, length);
-                    });
+    return Exchange(RequestText(std::move(request)), Conversion::None, [&](const char* xml, char** reply, int* length) {
+        Call<comm::CheckUser>(FLibrary, comm::CHECK_USER, first.c_str(), second.c_str(), ByteCount(second),
+                              functionCode.c_str(), xml, number, reply, length);
+    });
 }
 
 void TQXCom::ProcessReqPkg(QXIniPlus& request) const

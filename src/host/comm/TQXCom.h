@@ -54,8 +54,8 @@ private:
     enum class Conversion { None, ForBig5 };
 
     static bool IsConverted(Conversion conversion);
-    QXString RequestText(std::span<const SectionView> sections, Conversion conversion) const;
-    QXString RequestText(QXIniPlus&& request, Conversion conversion) const;
+    QXString RequestText(std::span<const SectionView> sections) const;
+    QXString RequestText(QXIniPlus&& request) const;
     template <typename Send>
     QXIniPlus Exchange(QXString requestText, Conversion conversion, Send send) const;
     QXIniPlus PlainExchange(int ordinal, const QXString& functionCode, QXString requestText, int number,
