@@ -16,7 +16,7 @@ namespace {
 constexpr int ROW_COUNT = 100'000;
 constexpr int COLUMN_COUNT = 15;
 constexpr int CHINESE_COLUMN_COUNT = 3;
-constexpr int ITERATIONS = 4;
+constexpr int ITERATIONS = 2;
 constexpr QSize WINDOW_SIZE(1000, 700);
 
 QXStringVector Keys()

@@ -1,6 +1,10 @@
 // Runs the benchmarks and prints, for each work that has "<Work>/product" and "<Work>/baseline", and maybe
 // "<Work>/floor", the ratios of their times; then the longest stalls of the windows' work. With --stall=<work> it only
 // measures that work's stall, in a process of its own, and prints it.
+//
+// On a shared machine one timing swings by half, and a work timed right after another carries only that moment's
+// load. So each benchmark is run several times, its runs shuffled among all the others', and a line's ratio is that of
+// the medians. Flags given on the command line override these.
 #include "StallBench.h"
 
 #include <QApplication>
@@ -10,10 +14,14 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr char STALL_OPTION[] = "--stall=";
+constexpr const char* DEFAULT_FLAGS[] = {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
+                                         "--benchmark_display_aggregates_only=true"};
+constexpr char MEDIAN[] = "median";
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -23,7 +31,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+            // A benchmark run once has no aggregates; one run several times counts by its median.
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == MEDIAN;
+            if (!(single || median) || run.error_occurred) {
                 continue;
             }
             const std::string& name = run.run_name.function_name;
@@ -37,7 +48,7 @@ public:
             const std::string kind = slash == std::string::npos ? std::string() : name.substr(slash + 1);
             Times& times = FTimes[name.substr(0, slash)];
             const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-            (kind == "product" ? times.Product : kind == "baseline" ? times.Baseline : times.Floor) += time;
+            (kind == "product" ? times.Product : kind == "baseline" ? times.Baseline : times.Floor) = time;
         }
     }
 
@@ -82,8 +93,14 @@ int main(int argc, char** argv)
         const QApplication application(argc, argv);
         return qx::MeasureStall(argv[1] + std::strlen(STALL_OPTION));
     }
-    benchmark::Initialize(&argc, argv);
-    const QApplication application(argc, argv);
+    std::vector<char*> arguments(argv, argv + 1);
+    for (const char* flag : DEFAULT_FLAGS) {
+        arguments.push_back(const_cast<char*>(flag));
+    }
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    const QApplication application(count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -35,9 +35,22 @@ QXIniPlus Reply()
     return reply;
 }
 
+// The reply in its two forms, built once: every run of the works below reads the same text.
+const QXString& ReplyXml()
+{
+    static const QXString xml = IniPlusToXml(Reply());
+    return xml;
+}
+
+const QXString& ReplyText()
+{
+    static const QXString text = Reply().ToString();
+    return text;
+}
+
 void ReplyXmlProduct(benchmark::State& state)
 {
-    const QXString xml = IniPlusToXml(Reply());
+    const QXString& xml = ReplyXml();
     for (auto _ : state) {
         QXIniPlus reply;
         if (!XmlToIniPlus(xml, reply)) {
@@ -117,7 +130,7 @@ private:
 
 void ReplyXmlBaseline(benchmark::State& state)
 {
-    QXString xml = IniPlusToXml(Reply());
+    QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     BareReplyReader reader;
     for (auto _ : state) {
@@ -131,7 +144,7 @@ void ReplyXmlBaseline(benchmark::State& state)
 // libxml2's SAX pass alone, over the text in UTF-8, handing over every element and attribute to nothing.
 void ReplyXmlFloor(benchmark::State& state)
 {
-    QXString xml = IniPlusToXml(Reply());
+    QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     iconv_t converter = iconv_open("UTF-8", "CP936");
     const std::string utf8 = BareConvert(converter, xml, xml.size() * 3 / 2);
@@ -149,7 +162,7 @@ void ReplyXmlFloor(benchmark::State& state)
 
 void RecordTextProduct(benchmark::State& state)
 {
-    const QXString text = Reply().ToString();
+    const QXString& text = ReplyText();
     for (auto _ : state) {
         QXIniPlus reply;
         reply.FromString(text);
@@ -168,7 +181,7 @@ std::string_view Trimmed(std::string_view text)
 // of line breaks put back.
 void RecordTextBaseline(benchmark::State& state)
 {
-    const std::string text = Reply().ToString();
+    const std::string& text = ReplyText();
     for (auto _ : state) {
         std::map<std::string, std::vector<std::map<std::string, std::string>>> sections;
         std::vector<std::map<std::string, std::string>>* records = nullptr;
@@ -211,11 +224,11 @@ void RecordTextBaseline(benchmark::State& state)
     }
 }
 
-BENCHMARK(ReplyXmlProduct)->Name("ReplyXml/product")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReplyXmlBaseline)->Name("ReplyXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ReplyXmlFloor)->Name("ReplyXml/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RecordTextProduct)->Name("RecordText/product")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RecordTextBaseline)->Name("RecordText/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReplyXmlProduct)->Name("ReplyXml/product")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReplyXmlBaseline)->Name("ReplyXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReplyXmlFloor)->Name("ReplyXml/floor")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RecordTextProduct)->Name("RecordText/product")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RecordTextBaseline)->Name("RecordText/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 } // namespace qx

@@ -321,18 +321,22 @@ void SheetFileFloor(benchmark::State& state)
     }
 }
 
-// The request that stores a day's package and sheet, each record with the whole package text.
-QXPropertyVector FileRecords(BusyDay& day)
+// The records that store a day's package and sheet, each with the whole package text. They take seconds to build, and
+// every run of the three works below reads the same ones.
+const QXPropertyVector& FileRecords()
 {
-    QXPropertyVector records = day.Build(ReportFormat::Package).Records;
-    records.Append(day.Build(ReportFormat::Sheet).Records);
+    static const QXPropertyVector records = [] {
+        BusyDay day;
+        QXPropertyVector built = day.Build(ReportFormat::Package).Records;
+        built.Append(day.Build(ReportFormat::Sheet).Records);
+        return built;
+    }();
     return records;
 }
 
 void RequestXmlProduct(benchmark::State& state)
 {
-    BusyDay day;
-    const QXPropertyVector records = FileRecords(day);
+    const QXPropertyVector& records = FileRecords();
     const SectionView request[] = {{"JRFILEUPX", &records}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(SectionsToXml(request));
@@ -429,8 +433,7 @@ std::optional<std::string> BareRequestXml(const QXPropertyVector& records, const
 
 void RequestXmlBaseline(benchmark::State& state)
 {
-    BusyDay day;
-    const QXPropertyVector records = FileRecords(day);
+    const QXPropertyVector& records = FileRecords();
     const BareEscapes escapes;
     const SectionView request[] = {{"JRFILEUPX", &records}};
     if (BareRequestXml(records, escapes) != SectionsToXml(request)) {
@@ -444,8 +447,7 @@ void RequestXmlBaseline(benchmark::State& state)
 // One copy of the request's bytes.
 void RequestXmlFloor(benchmark::State& state)
 {
-    BusyDay day;
-    const QXPropertyVector records = FileRecords(day);
+    const QXPropertyVector& records = FileRecords();
     const SectionView request[] = {{"JRFILEUPX", &records}};
     const std::string bytes = SectionsToXml(request);
     for (auto _ : state) {
@@ -457,18 +459,18 @@ void RequestXmlFloor(benchmark::State& state)
 BENCHMARK_CAPTURE(Product, package, ReportFormat::Package)
     ->Name("PackageFile/product")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(PackageFileBaseline)->Name("PackageFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(PackageFileFloor)->Name("PackageFile/floor")->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Iterations(2);
+BENCHMARK(PackageFileBaseline)->Name("PackageFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(PackageFileFloor)->Name("PackageFile/floor")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(Product, sheet, ReportFormat::Sheet)
     ->Name("SheetFile/product")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SheetFileFloor)->Name("SheetFile/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RequestXmlFloor)->Name("RequestXml/floor")->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Iterations(1);
+BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SheetFileFloor)->Name("SheetFile/floor")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RequestXmlFloor)->Name("RequestXml/floor")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 } // namespace qx

@@ -336,7 +336,7 @@ void WindowStalls(benchmark::State& state)
     }
 }
 
-BENCHMARK(WindowStalls)->Name(STALLS_BENCHMARK)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WindowStalls)->Name(STALLS_BENCHMARK)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 
