@@ -3,6 +3,8 @@
 #include "components/list/TQXListView.h"
 #include "platform/ui/model/Form.h"
 
+#include "Timed.h"
+
 #include <QAbstractTableModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -212,17 +214,12 @@ void CheckAll(benchmark::State& state)
     }
 }
 
-void Configure(benchmark::internal::Benchmark* run)
-{
-    run->Unit(benchmark::kMillisecond)->Iterations(ITERATIONS);
-}
-
-BENCHMARK(Fill<ProductList>)->Name("ListFill/product")->Apply(Configure);
-BENCHMARK(Fill<BaselineList>)->Name("ListFill/baseline")->Apply(Configure);
-BENCHMARK(Sort<ProductList>)->Name("ListSort/product")->Apply(Configure);
-BENCHMARK(Sort<BaselineList>)->Name("ListSort/baseline")->Apply(Configure);
-BENCHMARK(CheckAll<ProductList>)->Name("ListCheckAll/product")->Apply(Configure);
-BENCHMARK(CheckAll<BaselineList>)->Name("ListCheckAll/baseline")->Apply(Configure);
+BENCHMARK(Fill<ProductList>)->Name("ListFill/product")->Apply(Timed<ITERATIONS>);
+BENCHMARK(Fill<BaselineList>)->Name("ListFill/baseline")->Apply(Timed<ITERATIONS>);
+BENCHMARK(Sort<ProductList>)->Name("ListSort/product")->Apply(Timed<ITERATIONS>);
+BENCHMARK(Sort<BaselineList>)->Name("ListSort/baseline")->Apply(Timed<ITERATIONS>);
+BENCHMARK(CheckAll<ProductList>)->Name("ListCheckAll/product")->Apply(Timed<ITERATIONS>);
+BENCHMARK(CheckAll<BaselineList>)->Name("ListCheckAll/baseline")->Apply(Timed<ITERATIONS>);
 
 } // namespace
 } // namespace qx

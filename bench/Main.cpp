@@ -4,8 +4,9 @@
 //
 // On a shared machine one timing swings by half, and a work timed right after another carries only that moment's
 // load. So each benchmark is run several times, its runs shuffled among all the others', and a line's ratio is that of
-// the medians. Flags given on the command line override these.
+// the fastest runs (Timed.h). Flags given on the command line override these.
 #include "StallBench.h"
+#include "Timed.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,7 +22,6 @@ namespace {
 constexpr char STALL_OPTION[] = "--stall=";
 constexpr const char* DEFAULT_FLAGS[] = {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
                                          "--benchmark_display_aggregates_only=true"};
-constexpr char MEDIAN[] = "median";
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -31,10 +31,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            // A benchmark run once has no aggregates; one run several times counts by its median.
+            // A benchmark run once has no aggregates; one run several times counts by its fastest run.
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == MEDIAN;
-            if (!(single || median) || run.error_occurred) {
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == qx::FASTEST;
+            if (!(single || fastest) || run.error_occurred) {
                 continue;
             }
             const std::string& name = run.run_name.function_name;
@@ -54,7 +54,8 @@ public:
 
     void Finalize() override
     {
-        std::printf("\n%-16s %-20s %s\n", "Work", "product / baseline", "product / floor");
+        std::printf("\nEach work by its fastest run:\n%-16s %-20s %s\n", "Work", "product / baseline",
+                    "product / floor");
         for (const auto& [work, times] : FTimes) {
             if (times.Product > 0 && times.Baseline > 0) {
                 std::printf("%-16s %-20.2f", work.c_str(), times.Product / times.Baseline);

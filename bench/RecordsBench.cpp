@@ -3,6 +3,7 @@
 #include "types/xml/RecordSetXml.h"
 
 #include "BareIconv.h"
+#include "Timed.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -51,12 +52,12 @@ const QXString& ReplyText()
 void ReplyXmlProduct(benchmark::State& state)
 {
     const QXString& xml = ReplyXml();
-    for (auto _ : state) {
+    Time(state, [&] {
         QXIniPlus reply;
         if (!XmlToIniPlus(xml, reply)) {
             state.SkipWithError("malformed");
         }
-    }
+    });
 }
 
 // The same records from one iconv pass and one SAX pass, each key and value back in GBK through iconv unless it is
@@ -133,12 +134,12 @@ void ReplyXmlBaseline(benchmark::State& state)
     QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     BareReplyReader reader;
-    for (auto _ : state) {
+    Time(state, [&] {
         BareReplyReader::Records records;
         if (!reader.Read(xml, records) || records.begin()->second.size() != RECORD_COUNT) {
             state.SkipWithError("malformed");
         }
-    }
+    });
 }
 
 // libxml2's SAX pass alone, over the text in UTF-8, handing over every element and attribute to nothing.
@@ -153,21 +154,21 @@ void ReplyXmlFloor(benchmark::State& state)
     handler.initialized = XML_SAX2_MAGIC;
     handler.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
                                 const xmlChar**) {};
-    for (auto _ : state) {
+    Time(state, [&] {
         if (xmlSAXUserParseMemory(&handler, nullptr, utf8.data(), static_cast<int>(utf8.size())) != 0) {
             state.SkipWithError("malformed");
         }
-    }
+    });
 }
 
 void RecordTextProduct(benchmark::State& state)
 {
     const QXString& text = ReplyText();
-    for (auto _ : state) {
+    Time(state, [&] {
         QXIniPlus reply;
         reply.FromString(text);
         benchmark::DoNotOptimize(reply);
-    }
+    });
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -182,7 +183,7 @@ std::string_view Trimmed(std::string_view text)
 void RecordTextBaseline(benchmark::State& state)
 {
     const std::string& text = ReplyText();
-    for (auto _ : state) {
+    Time(state, [&] {
         std::map<std::string, std::vector<std::map<std::string, std::string>>> sections;
         std::vector<std::map<std::string, std::string>>* records = nullptr;
         for (std::size_t start = 0; start < text.size();) {
@@ -221,14 +222,14 @@ void RecordTextBaseline(benchmark::State& state)
             sections.begin()->second.back().size() != KEY_COUNT) {
             state.SkipWithError("misread");
         }
-    }
+    });
 }
 
-BENCHMARK(ReplyXmlProduct)->Name("ReplyXml/product")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ReplyXmlBaseline)->Name("ReplyXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ReplyXmlFloor)->Name("ReplyXml/floor")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(RecordTextProduct)->Name("RecordText/product")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(RecordTextBaseline)->Name("RecordText/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ReplyXmlProduct)->Name("ReplyXml/product")->Apply(Timed<1>);
+BENCHMARK(ReplyXmlBaseline)->Name("ReplyXml/baseline")->Apply(Timed<1>);
+BENCHMARK(ReplyXmlFloor)->Name("ReplyXml/floor")->Apply(Timed<1>);
+BENCHMARK(RecordTextProduct)->Name("RecordText/product")->Apply(Timed<1>);
+BENCHMARK(RecordTextBaseline)->Name("RecordText/baseline")->Apply(Timed<1>);
 
 } // namespace
 } // namespace qx

@@ -11,6 +11,7 @@
 #include "BareIconv.h"
 #include "BareWorkbook.h"
 #include "BareWorkbookCheck.h"
+#include "Timed.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -209,9 +210,7 @@ bool WriteBareUtf8(iconv_t converter, const std::string& path, std::string_view 
 void Product(benchmark::State& state, ReportFormat format)
 {
     BusyDay day;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(day.Build(format));
-    }
+    Time(state, [&] { benchmark::DoNotOptimize(day.Build(format)); });
 }
 
 // The same text from the same rows, converted in slices and written as durably.
@@ -221,13 +220,13 @@ void PackageFileBaseline(benchmark::State& state)
     const std::string productPath = NativePath(day.Build(ReportFormat::Package).Path).string();
     const std::string path = productPath + ".bare";
     iconv_t converter = iconv_open("UTF-8", "CP936");
-    for (auto _ : state) {
+    Time(state, [&] {
         std::string text = BarePackageText(day.Rows(), day.Config());
         if (!WriteBareUtf8(converter, path, text)) {
             state.SkipWithError("not written");
         }
         benchmark::DoNotOptimize(text);
-    }
+    });
     iconv_close(converter);
     // The identifiers are random, but of one length.
     if (std::filesystem::file_size(path) != std::filesystem::file_size(productPath)) {
@@ -244,12 +243,12 @@ void PackageFileFloor(benchmark::State& state)
     iconv_t converter = iconv_open("UTF-8", "CP936");
     const std::string bytes = BareUtf8(converter, file.Records[0].ValueView("FILCOT"));
     iconv_close(converter);
-    for (auto _ : state) {
+    Time(state, [&] {
         DurableFile written(path);
         if (!written.Write(bytes) || !written.Commit()) {
             state.SkipWithError("not written");
         }
-    }
+    });
 }
 
 // The first two rows of the sheet, and a row for each payment, in UTF-8.
@@ -285,7 +284,7 @@ void SheetFileBaseline(benchmark::State& state)
     const std::string path = NativePath(package.Path + ".xlsx").string();
     const std::size_t productTextSize = package.Records[0].ValueView("FILCOT").size();
     iconv_t converter = iconv_open("UTF-8", "CP936");
-    for (auto _ : state) {
+    Time(state, [&] {
         const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
         std::string text = BarePackageText(day.Rows(), day.Config());
         if (text.size() != productTextSize) {
@@ -302,7 +301,7 @@ void SheetFileBaseline(benchmark::State& state)
             state.SkipWithError("not read back whole");
         }
         benchmark::DoNotOptimize(text);
-    }
+    });
     iconv_close(converter);
 }
 
@@ -314,11 +313,11 @@ void SheetFileFloor(benchmark::State& state)
     iconv_t converter = iconv_open("UTF-8", "CP936");
     const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
     iconv_close(converter);
-    for (auto _ : state) {
+    Time(state, [&] {
         if (!WriteBareWorkbook(path, cells)) {
             state.SkipWithError("not written");
         }
-    }
+    });
 }
 
 // The records that store a day's package and sheet, each with the whole package text. They take seconds to build, and
@@ -338,9 +337,7 @@ void RequestXmlProduct(benchmark::State& state)
 {
     const QXPropertyVector& records = FileRecords();
     const SectionView request[] = {{"JRFILEUPX", &records}};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SectionsToXml(request));
-    }
+    Time(state, [&] { benchmark::DoNotOptimize(SectionsToXml(request)); });
 }
 
 // What an attribute value holds for each ASCII byte: the byte itself, a reference, or nothing for a byte that XML
@@ -439,9 +436,7 @@ void RequestXmlBaseline(benchmark::State& state)
     if (BareRequestXml(records, escapes) != SectionsToXml(request)) {
         state.SkipWithError("not the product's request");
     }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BareRequestXml(records, escapes));
-    }
+    Time(state, [&] { benchmark::DoNotOptimize(BareRequestXml(records, escapes)); });
 }
 
 // One copy of the request's bytes.
@@ -450,27 +445,21 @@ void RequestXmlFloor(benchmark::State& state)
     const QXPropertyVector& records = FileRecords();
     const SectionView request[] = {{"JRFILEUPX", &records}};
     const std::string bytes = SectionsToXml(request);
-    for (auto _ : state) {
+    Time(state, [&] {
         std::string copy(bytes);
         benchmark::DoNotOptimize(copy);
-    }
+    });
 }
 
-BENCHMARK_CAPTURE(Product, package, ReportFormat::Package)
-    ->Name("PackageFile/product")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
-BENCHMARK(PackageFileBaseline)->Name("PackageFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(PackageFileFloor)->Name("PackageFile/floor")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(Product, sheet, ReportFormat::Sheet)
-    ->Name("SheetFile/product")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SheetFileFloor)->Name("SheetFile/floor")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(RequestXmlFloor)->Name("RequestXml/floor")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(Product, package, ReportFormat::Package)->Name("PackageFile/product")->Apply(Timed<1>);
+BENCHMARK(PackageFileBaseline)->Name("PackageFile/baseline")->Apply(Timed<1>);
+BENCHMARK(PackageFileFloor)->Name("PackageFile/floor")->Apply(Timed<1>);
+BENCHMARK_CAPTURE(Product, sheet, ReportFormat::Sheet)->Name("SheetFile/product")->Apply(Timed<1>);
+BENCHMARK(SheetFileBaseline)->Name("SheetFile/baseline")->Apply(Timed<1>);
+BENCHMARK(SheetFileFloor)->Name("SheetFile/floor")->Apply(Timed<1>);
+BENCHMARK(RequestXmlProduct)->Name("RequestXml/product")->Apply(Timed<1>);
+BENCHMARK(RequestXmlBaseline)->Name("RequestXml/baseline")->Apply(Timed<1>);
+BENCHMARK(RequestXmlFloor)->Name("RequestXml/floor")->Apply(Timed<1>);
 
 } // namespace
 } // namespace qx
