@@ -93,7 +93,7 @@ bool Deliverer::FinishAll(SettleOrder order)
     if (!finished.empty() && !FJournal.Remove(finished)) {
         FListener.OnFailure(DeliveryFailure::Journal, nullptr, FJournal.Directory());
     }
-    return FJournal.IsEmpty();
+    return std::ranges::all_of(FJournal.Entries(), &Delivery::IsFinished);
 }
 
 FtpSession* Deliverer::Session()

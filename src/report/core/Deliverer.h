@@ -77,7 +77,8 @@ public:
     // and clears what it holds of any that it does not. False, after telling why, when one stays in doubt.
     [[nodiscard]] bool SettleDoubts(std::string_view dataDate, DataType type);
 
-    // Works through every entry, each at most once in the object's life. True when the journal is empty.
+    // Works through every entry, each at most once in the object's life. True when every entry is finished: one
+    // that is delivered whole waits for nothing, even when the journal could not let it go.
     bool FinishAll(SettleOrder order);
 
     // Whether a file has reached the server or the back end has heard of one, here.

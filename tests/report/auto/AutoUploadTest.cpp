@@ -1,6 +1,7 @@
 #include "report/auto/run/AutoUpload.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/IoFaults.h"
 #include "report/core/ManualUpload.h"
 #include "support/WorkbookReader.h"
 #include "support/host/ReportingRig.h"
@@ -218,6 +219,52 @@ TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndGoesWithTheNextRun)
 
     runs.Ftp.Restart();
     EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+}
+
+// Counts the renames into the journal's own file, and fails each from the given one on, as a disk that has just
+// filled up would.
+class JournalRenames : public IoFaults {
+public:
+    explicit JournalRenames(int firstFailing = 0) : FFirstFailing(firstFailing) {}
+
+    bool Allow(IoStep step, std::string_view target) override
+    {
+        if (step != IoStep::Rename || !target.ends_with("journal.txt")) {
+            return true;
+        }
+        return ++FCount < FFirstFailing || FFirstFailing == 0;
+    }
+
+    int Count() const { return FCount; }
+
+private:
+    int FFirstFailing;
+    std::atomic<int> FCount = 0;
+    Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
+};
+
+TEST(AutoUpload, ADayDeliveredWholeIsReportedThoughTheJournalCannotLetItsFilesGo)
+{
+    int renames = 0;
+    {
+        Runs counted;
+        const JournalRenames count;
+        EXPECT_EQ(counted.Run(), "已上报|");
+        renames = count.Count();
+    }
+    Runs runs;
+    {
+        // The last rename is the one that lets the finished files go.
+        const JournalRenames fault(renames);
+        EXPECT_THAT(runs.Run(), AllOf(StartsWith("已上报|上报记录"), HasSubstr("无法读写")));
+        EXPECT_EQ(fault.Count(), renames);
+    }
+    ExpectEachFileOnceAndRecorded(runs);
+
+    // The next run lets them go, and sends nothing again.
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRACCGET"));
     ExpectEachFileOnceAndRecorded(runs);
 }
 

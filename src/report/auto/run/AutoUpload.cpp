@@ -158,10 +158,12 @@ AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
     return allBuilt && !IsDayWaiting(run.Journal) ? Outcome::Delivered : Outcome::Failed;
 }
 
+// A file that is delivered whole waits for nothing, though the journal may not yet have let it go: told that its day
+// was not reported, a user would report it again by hand.
 bool AutoUpload::IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type) const
 {
     return std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
-        return entry.DataDate == FDataDate && (!type || entry.Type == *type);
+        return entry.DataDate == FDataDate && (!type || entry.Type == *type) && !entry.IsFinished();
     });
 }
 
