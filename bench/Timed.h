@@ -1,6 +1,6 @@
 // How every work is timed. Each benchmark runs several times, its runs shuffled among all the others' (see Main.cpp),
 // and a work counts by its fastest run: the load of other programs on a shared machine only ever slows a run down,
-// by up to a half here, while the fastest of seven stays within a few percent from one bench to the next.
+// by up to a half here.
 #pragma once
 
 #include <benchmark/benchmark.h>
