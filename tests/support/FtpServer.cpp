@@ -84,6 +84,9 @@ bool FtpServer::Start(const FtpFaults& faults)
     for (const std::string& command : faults.RefusedCommands) {
         options << Option("--refuse", command);
     }
+    if (faults.RefusesWith550) {
+        options << "--refuse-with-550";
+    }
     if (faults.KeepsFiles) {
         options << "--keep-files";
     }

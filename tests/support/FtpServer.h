@@ -15,7 +15,8 @@ namespace qx {
 struct FtpFaults {
     // "PASS" refuses the login, "CWD" the directory; "SIZE" is answered as by a server without it
     std::vector<std::string> RefusedCommands;
-    std::string IgnoredCommand; // is never answered
+    bool RefusesWith550 = false; // as servers answer a denied command, and not as one without the command (502)
+    std::string IgnoredCommand;  // is never answered
     std::string RefusedFiles;
     std::string DroppedFiles;                // the server hangs up in mid-file and keeps the remnant
     std::string StalledFiles;                // the server stops reading in mid-file and keeps the remnant

@@ -153,27 +153,174 @@ FtpResult EnterDirectory(CURL* handle, FtpSession::Sockets& sockets, const std::
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
     const CURLcode code = Perform(handle, sockets);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    if (code == CURLE_OK) {
+    switch (code) {
+    case CURLE_OK:
         return FtpResult::Ok;
+    case CURLE_LOGIN_DENIED:
+        return FtpResult::LoginRefused;
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return FtpResult::NoDirectory;
+    default:
+        return FtpResult::NoConnection;
     }
-    return code == CURLE_REMOTE_ACCESS_DENIED ? FtpResult::NoDirectory : FtpResult::NoConnection;
 }
 
-// SIZE of the file that the handle addresses. The library sends the type first.
-RemoteFile AskSize(CURL* handle, FtpSession::Sockets& sockets)
+// The server's replies reach the library's header function, a line at a time. A request's replies are few and short;
+// only a server that talks without end could fill more than this, and then only the latest lines count.
+constexpr std::size_t MOST_REPLY_BYTES = 64 * 1024;
+
+size_t NoteReply(char* data, size_t size, size_t count, void* replies)
 {
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = Perform(handle, sockets);
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    if (code == CURLE_REMOTE_FILE_NOT_FOUND) {
-        return {.State = RemoteState::Missing};
+    auto& text = *static_cast<std::string*>(replies);
+    const size_t length = size * count;
+    if (text.size() + length > MOST_REPLY_BYTES) {
+        text.erase(0, std::min(text.size(), text.size() + length - MOST_REPLY_BYTES));
     }
-    curl_off_t size = -1;
-    if (code != CURLE_OK || curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK ||
-        size < 0) {
+    text.append(data, std::min(length, MOST_REPLY_BYTES));
+    return length;
+}
+
+std::vector<std::string_view> LinesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+// "213 " and the like: the line that ends a reply.
+bool IsLastReplyLine(std::string_view line)
+{
+    return line.size() >= 4 && IsAsciiDigit(line[0]) && IsAsciiDigit(line[1]) && IsAsciiDigit(line[2]) &&
+           line[3] == ' ';
+}
+
+// The lines of the last whole reply in what the server said; its last line gives its code.
+std::vector<std::string> LastReplyOf(std::string_view replies)
+{
+    const std::vector<std::string_view> lines = LinesOf(replies);
+    auto last = std::find_if(lines.rbegin(), lines.rend(), IsLastReplyLine);
+    if (last == lines.rend()) {
         return {};
     }
-    return {.State = RemoteState::Held, .Size = static_cast<std::uintmax_t>(size)};
+    auto first = std::find_if(std::next(last), lines.rend(), IsLastReplyLine);
+    std::vector<std::string> reply;
+    for (auto line = first.base(); line != last.base(); ++line) {
+        reply.emplace_back(*line);
+    }
+    return reply;
+}
+
+int ReplyCode(const std::vector<std::string>& reply)
+{
+    return reply.empty() ? 0 : (reply.back()[0] - '0') * 100 + (reply.back()[1] - '0') * 10 + (reply.back()[2] - '0');
+}
+
+// A size is decimal digits and nothing else, and fits the type; anything else is no answer.
+std::optional<std::uintmax_t> SizeOf(std::string_view text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    std::uintmax_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    const bool isDigits = !text.empty() && std::ranges::all_of(text, IsAsciiDigit);
+    return isDigits && error == std::errc() && end == text.data() + text.size() ? std::optional(size) : std::nullopt;
+}
+
+bool IsFactName(std::string_view fact, std::string_view name)
+{
+    return fact.size() == name.size() &&
+           std::ranges::equal(fact, name, [](char a, char b) { return static_cast<char>(a | 0x20) == b; });
+}
+
+// The size of the file that an MLST entry tells of: " type=file;size=123;modify=…; name". Nothing for an entry of
+// another type, such as a directory.
+std::optional<std::uintmax_t> EntrySizeOf(const std::vector<std::string>& reply)
+{
+    for (const std::string& line : reply) {
+        if (!line.starts_with(' ')) {
+            continue;
+        }
+        const std::string_view facts = std::string_view(line).substr(1, line.find(' ', 1) - 1);
+        std::optional<std::uintmax_t> size;
+        bool isFile = true;
+        for (std::size_t at = 0; at < facts.size();) {
+            const std::size_t end = std::min(facts.find(';', at), facts.size());
+            const std::string_view fact = facts.substr(at, end - at);
+            const std::size_t equals = std::min(fact.find('='), fact.size());
+            const std::string_view value = fact.substr(std::min(equals + 1, fact.size()));
+            if (IsFactName(fact.substr(0, equals), "size")) {
+                size = SizeOf(value);
+            } else if (IsFactName(fact.substr(0, equals), "type")) {
+                isFile = IsFactName(value, "file");
+            }
+            at = end + 1;
+        }
+        return isFile ? size : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Words(std::string_view line, std::size_t most)
+{
+    std::vector<std::string_view> words;
+    while (words.size() + 1 < most) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string_view::npos) {
+            return words;
+        }
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find(' '), line.size());
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start != std::string_view::npos) {
+        words.push_back(line.substr(start));
+    }
+    return words;
+}
+
+// A line of a directory's listing in either of the two forms that servers give: "-rw-r--r-- 1 owner group size
+// month day time name" or "mm-dd-yy hh:mmAM size name". Directories and lines of other forms are not files.
+std::optional<ListedFile> ListedFileOf(std::string_view line)
+{
+    constexpr std::size_t UNIX_WORDS = 9;
+    constexpr std::size_t DOS_WORDS = 4;
+    if (line.starts_with('-')) {
+        const std::vector<std::string_view> words = Words(line, UNIX_WORDS);
+        if (words.size() == UNIX_WORDS) {
+            return ListedFile{.Name = std::string(words[8]), .Size = SizeOf(words[4])};
+        }
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> words = Words(line, DOS_WORDS);
+    if (words.size() == DOS_WORDS && !words[0].empty() && IsAsciiDigit(words[0][0]) && words[2] != "<DIR>") {
+        return ListedFile{.Name = std::string(words[3]), .Size = SizeOf(words[2])};
+    }
+    return std::nullopt;
+}
+
+// A listing larger than this is not one of a report directory that can be read.
+constexpr std::size_t MOST_LISTING_BYTES = 64 * 1024 * 1024;
+
+size_t NoteListing(char* data, size_t size, size_t count, void* listing)
+{
+    auto& text = *static_cast<std::string*>(listing);
+    const size_t length = size * count;
+    if (text.size() + length > MOST_LISTING_BYTES) {
+        return 0;
+    }
+    text.append(data, length);
+    return length;
 }
 
 // The local file beside the bytes that the server sends, one piece of each at a time.
@@ -199,33 +346,6 @@ size_t CompareRead(char* data, size_t size, size_t count, void* reading)
         return 0; // the library ends the transfer
     }
     return length;
-}
-
-// RETR of the file that the handle addresses, with the local file open at its start.
-Comparison ReadBack(CURL* handle, FtpSession::Sockets& sockets, std::FILE* local)
-{
-    Reading reading{.Local = local};
-    // The size has been asked, and every byte that the server sends counts, whatever size it announces.
-    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CompareRead);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reading);
-    const CURLcode code = Perform(handle, sockets);
-    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
-    if (reading.HasLocalFailed) {
-        return Comparison::Unknown;
-    }
-    if (reading.Differs) {
-        return Comparison::Differs;
-    }
-    if (code != CURLE_OK) {
-        return Comparison::Unknown;
-    }
-    if (std::fgetc(local) != EOF) {
-        return Comparison::Differs; // the server's file is shorter
-    }
-    return std::ferror(local) ? Comparison::Unknown : Comparison::Same;
 }
 
 } // namespace
@@ -313,6 +433,8 @@ FtpResult FtpSession::Open(const FtpSite& site)
     SetStop(handle.get(), FStop, FSockets);
     SetPatience(handle.get(), FPatience);
     SetLogin(handle.get(), site);
+    curl_easy_setopt(handle.get(), CURLOPT_HEADERFUNCTION, NoteReply);
+    curl_easy_setopt(handle.get(), CURLOPT_HEADERDATA, &FReplies);
     FDirectoryUrl = DirectoryUrl(site);
     if (!AllowIo(IoStep::FtpCommand)) {
         return FtpResult::NoConnection;
@@ -347,8 +469,18 @@ bool FtpSession::MayGoOut(std::string_view remoteName)
     return false;
 }
 
+int FtpSession::Perform()
+{
+    FReplies.clear();
+    const CURLcode code = qx::Perform(FHandle.get(), FSockets);
+    const std::vector<std::string> reply = LastReplyOf(FReplies);
+    FLastReply = reply.empty() ? std::string() : reply.back();
+    return code;
+}
+
 FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remoteName)
 {
+    FLastReply.clear();
     if (!Address(remoteName)) {
         return FtpResult::NotStored;
     }
@@ -365,18 +497,126 @@ FtpResult FtpSession::PutFile(std::string_view localPath, std::string_view remot
     curl_easy_setopt(handle, CURLOPT_READDATA, file.get());
     // Told the size, the library takes a read that ends early as a failure.
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    const CURLcode code = Perform(handle, FSockets);
+    const int code = Perform();
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(handle, CURLOPT_READDATA, nullptr);
-    return code == CURLE_OK ? FtpResult::Ok : FtpResult::NotStored;
+    if (code == CURLE_OK) {
+        return FtpResult::Ok;
+    }
+    // An error of the server's own, such as a full disk, a quota or a size limit; 421 is a server that hangs up.
+    constexpr int HANGS_UP = 421;
+    const int replied = ReplyCode(LastReplyOf(FReplies));
+    const bool isRefused = replied >= 400 && replied != HANGS_UP;
+    return isRefused && !FStop.stop_requested() ? FtpResult::Refused : FtpResult::NotStored;
+}
+
+std::optional<std::vector<std::string>> FtpSession::Ask(std::string_view remoteName,
+                                                        const std::vector<std::string>& commands)
+{
+    if (!FHandle || FStop.stop_requested() || !MayGoOut(remoteName)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        // An asterisk lets the library go on when the server refuses the command, so that its reply can be read.
+        const std::string command = (i + 1 == commands.size() ? "*" : "") + commands[i];
+        curl_slist* longer = curl_slist_append(list.get(), command.c_str());
+        if (longer == nullptr) {
+            return std::nullopt;
+        }
+        (void)list.release();
+        list.reset(longer);
+    }
+    CURL* handle = FHandle.get();
+    // After the change of directory that a connection made again begins with; on the directory, so that nothing
+    // but the commands is asked of any file.
+    curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, list.get());
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    const int code = Perform();
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+    if (code != CURLE_OK || FStop.stop_requested()) {
+        return std::nullopt;
+    }
+    return LastReplyOf(FReplies);
+}
+
+// A server that is asked for a size in text mode may give the size of the file as text, or refuse.
+FtpSession::SizeAnswer FtpSession::AskSize(std::string_view remoteName)
+{
+    constexpr int SIZE_GIVEN = 213;
+    const std::optional<std::vector<std::string>> reply =
+        Ask(remoteName, {"TYPE I", "SIZE " + std::string(remoteName)});
+    if (!reply) {
+        return {.IsAsked = false};
+    }
+    if (ReplyCode(*reply) != SIZE_GIVEN || reply->size() != 1) {
+        return {};
+    }
+    return {.Size = SizeOf(std::string_view(reply->back()).substr(4))};
+}
+
+FtpSession::SizeAnswer FtpSession::AskEntrySize(std::string_view remoteName)
+{
+    constexpr int ENTRY_GIVEN = 250;
+    const std::optional<std::vector<std::string>> reply = Ask(remoteName, {"MLST " + std::string(remoteName)});
+    if (!reply) {
+        return {.IsAsked = false};
+    }
+    return {.Size = ReplyCode(*reply) == ENTRY_GIVEN ? EntrySizeOf(*reply) : std::nullopt};
 }
 
 RemoteFile FtpSession::Stat(std::string_view remoteName)
 {
-    if (!Address(remoteName) || !MayGoOut(remoteName)) {
+    if (!Address(remoteName)) {
         return {};
     }
-    return AskSize(FHandle.get(), FSockets);
+    // Each step asks only when the one before could ask and had no answer: a server that cannot be reached costs
+    // one wait, not three.
+    for (SizeAnswer (FtpSession::*ask)(std::string_view) : {&FtpSession::AskSize, &FtpSession::AskEntrySize}) {
+        const SizeAnswer answer = (this->*ask)(remoteName);
+        if (!answer.IsAsked) {
+            return {};
+        }
+        if (answer.Size) {
+            return {.State = RemoteState::Held, .Size = *answer.Size};
+        }
+    }
+    const std::optional<std::vector<ListedFile>> listed = List(remoteName);
+    if (!listed) {
+        return {};
+    }
+    const auto file = std::ranges::find(*listed, remoteName, &ListedFile::Name);
+    if (file == listed->end()) {
+        return {.State = RemoteState::Missing};
+    }
+    return file->Size ? RemoteFile{.State = RemoteState::Held, .Size = *file->Size} : RemoteFile{};
+}
+
+std::optional<std::vector<ListedFile>> FtpSession::List(std::string_view about)
+{
+    if (!FHandle || FStop.stop_requested() || !MayGoOut(about)) {
+        return std::nullopt;
+    }
+    CURL* handle = FHandle.get();
+    std::string listing;
+    curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, NoteListing);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &listing);
+    const int code = Perform();
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+    if (code != CURLE_OK || FStop.stop_requested()) {
+        return std::nullopt;
+    }
+    std::vector<ListedFile> files;
+    for (const std::string_view line : LinesOf(listing)) {
+        if (std::optional<ListedFile> file = ListedFileOf(line)) {
+            files.push_back(std::move(*file));
+        }
+    }
+    return files;
 }
 
 Comparison FtpSession::CompareWithLocal(std::string_view remoteName, std::string_view localPath)
@@ -385,50 +625,47 @@ Comparison FtpSession::CompareWithLocal(std::string_view remoteName, std::string
         return Comparison::Unknown;
     }
     const std::filesystem::path path = NativePath(localPath);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const std::unique_ptr<std::FILE, CloseFile> file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file || !MayGoOut(remoteName)) {
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
+    if (!file || !std::filesystem::is_regular_file(path) || !MayGoOut(remoteName)) {
         return Comparison::Unknown;
     }
-    const RemoteFile held = AskSize(FHandle.get(), FSockets);
-    if (held.State == RemoteState::Missing) {
-        return Comparison::Missing;
+    Reading reading{.Local = file.get()};
+    CURL* handle = FHandle.get();
+    // Every byte that the server sends counts, whatever size it announces; and without a size the library asks none.
+    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, CompareRead);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reading);
+    const int code = Perform();
+    curl_easy_setopt(handle, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+    if (reading.HasLocalFailed) {
+        return Comparison::Unknown;
     }
-    if (held.State == RemoteState::Held && held.Size != size) {
+    if (reading.Differs) {
         return Comparison::Differs;
     }
-    return ReadBack(FHandle.get(), FSockets, file.get());
+    if (code != CURLE_OK) {
+        return Comparison::Unknown;
+    }
+    if (std::fgetc(file.get()) != EOF) {
+        return Comparison::Differs; // the server's file is shorter
+    }
+    return std::ferror(file.get()) ? Comparison::Unknown : Comparison::Same;
 }
 
 Removal FtpSession::RemoveRemote(std::string_view remoteName)
 {
-    if (!Address(remoteName) || !MayGoOut(remoteName)) {
+    constexpr int HANGS_UP = 421;
+    if (!Address(remoteName)) {
         return Removal::Unknown;
     }
-    CURL* handle = FHandle.get();
-    const std::string command = "DELE " + std::string(remoteName);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
-        curl_slist_append(nullptr, command.c_str()), curl_slist_free_all);
-    if (!commands) {
-        return Removal::Unknown;
-    }
-    // After the transfer, that is after the change of directory that a connection made again begins with; on the
-    // directory, so that nothing but the deletion is asked of the file.
-    curl_easy_setopt(handle, CURLOPT_URL, FDirectoryUrl.c_str());
-    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands.get());
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    const CURLcode code = Perform(handle, FSockets);
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
-    switch (code) {
-    case CURLE_OK:
+    const std::optional<std::vector<std::string>> reply = Ask(remoteName, {"DELE " + std::string(remoteName)});
+    const int code = reply ? ReplyCode(*reply) : 0;
+    if (code / 100 == 2) {
         return Removal::Removed;
-    case CURLE_QUOTE_ERROR:
-        return Removal::Refused;
-    default:
-        return Removal::Unknown;
     }
+    return code >= 400 && code != HANGS_UP ? Removal::Refused : Removal::Unknown;
 }
 
 } // namespace qx

@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx {
 
@@ -25,7 +27,9 @@ struct FtpSite {
     std::string Directory; // empty stays where the login lands
 };
 
-enum class FtpResult { Ok, NoLibrary, NoConnection, NoDirectory, NotStored };
+// NotStored: the transfer broke off or the server could not be reached, so whether it holds the file is not known.
+// Refused: the server answered the request with an error of its own, which LastReply gives.
+enum class FtpResult { Ok, NoLibrary, NoConnection, LoginRefused, NoDirectory, NotStored, Refused };
 
 // What the server says of a name in the session's directory.
 enum class RemoteState { Held, Missing, Unknown };
@@ -34,7 +38,13 @@ struct RemoteFile {
     std::uintmax_t Size = 0; // when held
 };
 
-enum class Comparison { Same, Differs, Missing, Unknown };
+// A file of the session's directory as its listing shows it.
+struct ListedFile {
+    std::string Name;
+    std::optional<std::uintmax_t> Size;
+};
+
+enum class Comparison { Same, Differs, Unknown };
 
 enum class Removal { Removed, Refused, Unknown };
 
@@ -51,22 +61,30 @@ public:
     FtpSession& operator=(const FtpSession&) = delete;
     ~FtpSession() = default;
 
-    // Connects, logs in and changes to the site's directory. A refused login is NoConnection.
+    // Connects, logs in and changes to the site's directory. A login that the server refuses is LoginRefused.
     [[nodiscard]] FtpResult Open(const FtpSite& site);
 
-    // Ok only when the server has confirmed the whole file, else NotStored. If an earlier file broke the connection,
-    // it is made again, with the change of directory.
+    // Ok only when the server has confirmed the whole file. If an earlier file broke the connection, it is made
+    // again, with the change of directory.
     [[nodiscard]] FtpResult PutFile(std::string_view localPath, std::string_view remoteName);
 
-    // SIZE in binary mode. Missing only when the server answers that there is no such file (550); Unknown when it
-    // could not be asked (no connection, the reply lost, a stop), refuses or does not know the command, or gives no
-    // size.
+    // The last reply line that the server gave to the session's last request, as it came, without its line end; for
+    // telling a user why the server refused.
+    const std::string& LastReply() const { return FLastReply; }
+
+    // What the server holds under the name, asked by the strongest means that it offers: SIZE in binary mode, then
+    // an MLST entry, then the directory's listing. A refused or unknown command, or a reply without a usable size,
+    // only passes the question on, whatever its code, since servers answer a denied command as they answer a missing
+    // file. Missing only when the listing was read and does not show the name; Unknown when nothing could be asked.
     RemoteFile Stat(std::string_view remoteName);
 
+    // The files of the site's directory with their sizes where the listing gives them; nothing when the server
+    // will not list it. The name is the one that the listing is asked for, for the fault seam.
+    std::optional<std::vector<ListedFile>> List(std::string_view about = {});
+
     // Reads the file back (RETR) and compares it with the local file, byte for byte and in length, a piece of each at
-    // a time, and stops reading at the first difference; a size from SIZE that differs needs no reading. Missing as
-    // for Stat; Unknown when the file cannot be read (RETR refused, the connection lost, the local file unreadable).
-    // Without SIZE, a 550 to RETR is Unknown too: it may as well be a refusal.
+    // a time, and stops reading at the first difference. Unknown when the file cannot be read: RETR refused or
+    // answered as for a missing file, the connection lost, the local file unreadable.
     Comparison CompareWithLocal(std::string_view remoteName, std::string_view localPath);
 
     // DELE, always in the site's directory, also on a connection that was just made again. Refused when the server
@@ -107,6 +125,18 @@ private:
     bool Address(std::string_view remoteName);
     // Asks the fault seam for the request; one that it refuses ends the connection, as a drop would.
     bool MayGoOut(std::string_view remoteName);
+    // Sends the commands after the change of directory, and gives the lines of the last one's reply; nothing when
+    // the server could not be asked or refused one of the commands before the last.
+    std::optional<std::vector<std::string>> Ask(std::string_view remoteName, const std::vector<std::string>& commands);
+    // A size, or none when the server could not be asked or gave no usable one.
+    struct SizeAnswer {
+        bool IsAsked = true;
+        std::optional<std::uintmax_t> Size;
+    };
+    SizeAnswer AskSize(std::string_view remoteName);
+    SizeAnswer AskEntrySize(std::string_view remoteName);
+    // Performs the request that the handle is set for, noting the server's replies; gives the library's code.
+    int Perform();
 
     std::chrono::seconds FPatience;
     std::stop_token FStop;
@@ -114,6 +144,8 @@ private:
     std::stop_callback<std::function<void()>> FOnStop;
     std::unique_ptr<void, Close> FHandle; // none unless Open succeeded
     std::string FDirectoryUrl;
+    std::string FReplies; // of the request under way, as the server sent them
+    std::string FLastReply;
 };
 
 } // namespace qx

@@ -165,38 +165,102 @@ bool Deliverer::Deliver(const Delivery& entry)
     if (!FJournal.IsCopyWhole(entry)) {
         return Fail(DeliveryFailure::CopyLost, entry);
     }
+    // A file whose records could never be stored must not reach the server.
+    if (!FJournal.AreRequestsWhole(entry)) {
+        return Fail(DeliveryFailure::RequestsDamaged, entry);
+    }
     FtpSession* session = Session();
     if (session == nullptr) {
         return false;
     }
-    if (entry.Put == PutState::InDoubt) {
-        switch (Examine(*session, entry, false)) {
-        case Holding::Ours:
-            return Arrived(entry);
-        case Holding::Missing:
-            return PutCopy(*session, entry, true, DeliveryFailure::RemnantStays);
-        case Holding::Other:
-            return ReplaceRemnant(*session, entry);
-        case Holding::Unknown:
-            return Fail(DeliveryFailure::NotConfirmed, entry);
-        }
+    switch (entry.Put) {
+    case PutState::InDoubt:
+        return DeliverInDoubt(*session, entry);
+    case PutState::Blocked:
+        return DeliverBlocked(*session, entry);
+    case PutState::Waiting:
+        return DeliverWaiting(*session, entry);
+    case PutState::OnServer:
+        break;
     }
-    if (entry.HasOwnName()) {
-        return PutCopy(*session, entry, true, DeliveryFailure::RemnantStays);
+    return true;
+}
+
+bool Deliverer::DeliverInDoubt(FtpSession& session, const Delivery& entry)
+{
+    const Examined held = Examine(session, entry, false);
+    switch (held.Holds) {
+    case Holding::Ours:
+    case Holding::OursByWord:
+        return Arrived(entry);
+    case Holding::Missing:
+        return PutCopy(session, entry, {.State = RemoteState::Missing});
+    case Holding::Other:
+        return ReplaceRemnant(session, entry, held.Size);
+    case Holding::Unknown:
+        // A package's name is its own, so storing it again over whatever the name holds replaces nobody's file.
+        return entry.HasOwnName() ? PutCopy(session, entry, {}) : Fail(DeliveryFailure::NotConfirmed, entry);
+    case Holding::Unreadable:
+        return Fail(DeliveryFailure::Unreadable, entry);
     }
-    const std::optional<bool> isNameFree = ClearName(*session, entry);
-    if (!isNameFree) {
+    return false;
+}
+
+// Nothing is stored under the name until it is free, or holds this file after all.
+bool Deliverer::DeliverBlocked(FtpSession& session, const Delivery& entry)
+{
+    const RemoteFile held = session.Stat(entry.Name);
+    switch (held.State) {
+    case RemoteState::Missing:
+        return PutCopy(session, entry, held);
+    case RemoteState::Unknown:
         return Fail(DeliveryFailure::NotConfirmed, entry);
+    case RemoteState::Held:
+        break;
     }
-    return PutCopy(*session, entry, *isNameFree, DeliveryFailure::RemnantStays);
+    if (held.Size == entry.Size && session.CompareWithLocal(entry.Name, FJournal.CopyPath(entry)) == Comparison::Same) {
+        return Arrived(entry);
+    }
+    switch (session.RemoveRemote(entry.Name)) {
+    case Removal::Removed:
+        return PutCopy(session, entry, {.State = RemoteState::Missing});
+    case Removal::Refused:
+        return Fail(DeliveryFailure::Blocked, entry);
+    case Removal::Unknown:
+        break;
+    }
+    return Fail(DeliveryFailure::NotConfirmed, entry);
+}
+
+// A name that other builds share may hold an older file, which the server would keep beside ours or in its place: it
+// goes first where the server lets it.
+bool Deliverer::DeliverWaiting(FtpSession& session, const Delivery& entry)
+{
+    if (entry.HasOwnName()) {
+        return PutCopy(session, entry, {});
+    }
+    const RemoteFile held = session.Stat(entry.Name);
+    if (held.State != RemoteState::Held) {
+        return PutCopy(session, entry, held);
+    }
+    switch (session.RemoveRemote(entry.Name)) {
+    case Removal::Removed:
+        return PutCopy(session, entry, {.State = RemoteState::Missing});
+    case Removal::Refused:
+        return PutCopy(session, entry, held); // the server may still store over it
+    case Removal::Unknown:
+        break;
+    }
+    return Fail(DeliveryFailure::NotConfirmed, entry);
 }
 
 // Of an entry whose put is in doubt: true once it is known whether the server holds it whole, after what it holds
 // of the file otherwise has been removed where that is safe.
 bool Deliverer::ResolveDoubt(FtpSession& session, Delivery entry)
 {
-    switch (Examine(session, entry, false)) {
+    switch (Examine(session, entry, false).Holds) {
     case Holding::Ours:
+    case Holding::OursByWord:
         return Arrived(entry);
     case Holding::Missing:
         entry.Put = PutState::Waiting;
@@ -211,84 +275,144 @@ bool Deliverer::ResolveDoubt(FtpSession& session, Delivery entry)
         return Save({entry});
     case Holding::Unknown:
         return Fail(DeliveryFailure::NotConfirmed, entry);
+    case Holding::Unreadable:
+        return Fail(DeliveryFailure::Unreadable, entry);
     }
     return false;
-}
-
-// A name that other builds share may hold an older file, which the server would keep beside ours or in its place:
-// it goes first. True when the name is free; nothing when the server cannot say.
-std::optional<bool> Deliverer::ClearName(FtpSession& session, const Delivery& entry)
-{
-    const RemoteFile held = session.Stat(entry.Name);
-    if (held.State == RemoteState::Unknown) {
-        return std::nullopt;
-    }
-    return held.State == RemoteState::Missing || session.RemoveRemote(entry.Name) == Removal::Removed;
 }
 
 // What the server holds under the name is not the file: a remnant of an earlier put, or another file.
-bool Deliverer::ReplaceRemnant(FtpSession& session, const Delivery& entry)
+bool Deliverer::ReplaceRemnant(FtpSession& session, const Delivery& entry, std::uintmax_t heldSize)
 {
-    const Removal removed = session.RemoveRemote(entry.Name);
-    if (removed == Removal::Unknown) {
-        return Fail(DeliveryFailure::NotConfirmed, entry);
+    switch (session.RemoveRemote(entry.Name)) {
+    case Removal::Removed:
+        return PutCopy(session, entry, {.State = RemoteState::Missing});
+    case Removal::Refused:
+        return PutCopy(session, entry, {.State = RemoteState::Held, .Size = heldSize});
+    case Removal::Unknown:
+        break;
     }
-    return PutCopy(session, entry, removed == Removal::Removed, DeliveryFailure::RemnantStays);
+    return Fail(DeliveryFailure::NotConfirmed, entry);
 }
 
-bool Deliverer::PutCopy(FtpSession& session, Delivery entry, bool isNameFree, DeliveryFailure otherFile)
+// The put begins once the journal says so, and with what the name held then, which settles a later doubt.
+bool Deliverer::PutCopy(FtpSession& session, Delivery entry, const RemoteFile& before)
 {
-    if (entry.Put != PutState::InDoubt) {
-        entry.Put = PutState::InDoubt;
-        if (!Save({entry})) {
-            return false;
-        }
+    entry.Put = PutState::InDoubt;
+    entry.Before = before.State == RemoteState::Missing ? NameBefore::Free
+                   : before.State == RemoteState::Held  ? NameBefore::Held
+                                                        : NameBefore::Unknown;
+    entry.SizeBefore = before.State == RemoteState::Held ? before.Size : 0;
+    if (!Save({entry})) {
+        return false;
     }
-    const bool isConfirmed = session.PutFile(FJournal.CopyPath(entry), entry.Name) == FtpResult::Ok;
+    const FtpResult put = session.PutFile(FJournal.CopyPath(entry), entry.Name);
     if (FStop.stop_requested()) {
         return false; // abandoned, and not a failure: the next run asks the server what it holds
     }
-    switch (Examine(session, entry, isNameFree)) {
+    const bool isConfirmed = put == FtpResult::Ok;
+    const QXString reply = session.LastReply();
+    const Examined held = Examine(session, entry, isConfirmed);
+    const bool isOverOther = entry.Before == NameBefore::Held;
+    switch (held.Holds) {
     case Holding::Ours:
         return Arrived(entry);
-    case Holding::Missing:
-        return Fail(isConfirmed ? DeliveryFailure::Lost : DeliveryFailure::NotStored, entry);
+    case Holding::OursByWord:
+        // A server that keeps what a name holds may have stored the file under another name instead.
+        return isOverOther ? Block(session, entry, true) : Arrived(entry);
     case Holding::Other:
-        if (isConfirmed || !isNameFree) {
-            return Fail(otherFile, entry);
+        if (isOverOther) {
+            return Block(session, entry, isConfirmed);
         }
-        // A remnant of this put, which the next run would otherwise have to remove first.
-        (void)session.RemoveRemote(entry.Name);
-        return Fail(DeliveryFailure::NotStored, entry);
+        if (isConfirmed) {
+            const bool isOtherSize = held.Size != entry.Size;
+            return Fail(DeliveryFailure::Differs, entry, isOtherSize ? std::to_string(held.Size) : std::string());
+        }
+        (void)session.RemoveRemote(entry.Name); // a remnant of this put, which a later put would have to remove
+        break;
+    case Holding::Missing:
+        break;
     case Holding::Unknown:
-        return Fail(isConfirmed ? DeliveryFailure::NotConfirmed : DeliveryFailure::NotStored, entry);
+        if (put != FtpResult::Refused) {
+            return Fail(DeliveryFailure::NotConfirmed, entry);
+        }
+        break;
+    case Holding::Unreadable:
+        return isOverOther && put == FtpResult::Refused ? Block(session, entry, false)
+                                                        : Fail(DeliveryFailure::Unreadable, entry);
     }
-    return false;
+    if (put == FtpResult::Refused) {
+        return isOverOther ? Block(session, entry, false) : Fail(DeliveryFailure::Refused, entry, reply);
+    }
+    return Fail(DeliveryFailure::NotStored, entry);
 }
 
-Deliverer::Holding Deliverer::Examine(FtpSession& session, const Delivery& entry, bool isNameFree)
+// The name keeps another file: nothing more is stored under it, and the user learns where else the server has kept
+// this one, if it has.
+bool Deliverer::Block(FtpSession& session, Delivery entry, bool isConfirmed)
+{
+    if (isConfirmed) {
+        for (QXString& copy : FindCopies(session, entry)) {
+            if (std::ranges::find(entry.Copies, copy) == entry.Copies.end()) {
+                entry.Copies.push_back(std::move(copy));
+            }
+        }
+    }
+    entry.Put = PutState::Blocked;
+    if (!Save({entry})) {
+        return false;
+    }
+    return Fail(DeliveryFailure::Blocked, entry);
+}
+
+// Files of the directory whose names begin with the file's, as a server names what it would not store over the name
+// ("NAME.1"), and that hold this file's bytes, or its size where they cannot be read back.
+QXStringVector Deliverer::FindCopies(FtpSession& session, const Delivery& entry)
+{
+    QXStringVector copies;
+    const std::optional<std::vector<ListedFile>> listed = session.List(entry.Name);
+    for (const ListedFile& file : listed.value_or(std::vector<ListedFile>())) {
+        const bool isNamed = file.Name.size() > entry.Name.size() && file.Name.starts_with(entry.Name);
+        if (isNamed && IsPlainFileName(file.Name) && file.Size == entry.Size &&
+            session.CompareWithLocal(file.Name, FJournal.CopyPath(entry)) != Comparison::Differs) {
+            copies.push_back(file.Name);
+        }
+    }
+    return copies;
+}
+
+Deliverer::Examined Deliverer::Examine(FtpSession& session, const Delivery& entry, bool isConfirmed)
 {
     const RemoteFile held = session.Stat(entry.Name);
     if (held.State != RemoteState::Held) {
-        return held.State == RemoteState::Missing ? Holding::Missing : Holding::Unknown;
+        if (isConfirmed) {
+            return {.Holds = Holding::OursByWord};
+        }
+        return {.Holds = held.State == RemoteState::Missing ? Holding::Missing : Holding::Unknown};
     }
-    if (held.Size != entry.Size) {
-        return Holding::Other;
+    if (held.Size == entry.Size) {
+        // Only this file can have given the name the copy's size since the put began.
+        const bool hasChanged =
+            entry.Before == NameBefore::Free || (entry.Before == NameBefore::Held && entry.SizeBefore != entry.Size);
+        if (entry.HasOwnName() || hasChanged) {
+            return {.Holds = Holding::Ours};
+        }
+    } else if (!isConfirmed) {
+        return {.Holds = Holding::Other, .Size = held.Size};
     }
-    if (entry.HasOwnName() || isNameFree) {
-        return Holding::Ours;
-    }
+    // A confirmed file of another size may still be this one, on a server that gives sizes wrongly.
     switch (session.CompareWithLocal(entry.Name, FJournal.CopyPath(entry))) {
     case Comparison::Same:
-        return Holding::Ours;
+        return {.Holds = Holding::Ours};
     case Comparison::Differs:
-        return Holding::Other;
-    case Comparison::Missing:
-        return Holding::Missing;
+        return {.Holds = Holding::Other, .Size = held.Size};
     case Comparison::Unknown:
         break;
     }
-    return Holding::Unknown;
+    if (held.Size != entry.Size) {
+        return {.Holds = Holding::Other, .Size = held.Size};
+    }
+    return {.Holds = isConfirmed ? Holding::OursByWord : Holding::Unreadable};
 }
 
 bool Deliverer::Arrived(Delivery entry)
@@ -415,7 +539,8 @@ void Deliverer::DropReplaced()
 {
     std::vector<Delivery> dropped;
     for (const Delivery& entry : FJournal.Entries()) {
-        if (entry.Put == PutState::Waiting && IsCleared(entry) && IsReplaced(entry)) {
+        const bool isOffServer = entry.Put == PutState::Waiting || entry.Put == PutState::Blocked;
+        if (isOffServer && IsCleared(entry) && IsReplaced(entry)) {
             dropped.push_back(entry);
         }
     }

@@ -1,9 +1,12 @@
 // Finishes the deliveries of the journal: puts each file that the server does not hold, then stores its records and
 // marks its rows, and writes every step to the journal before the next, so that whatever stops it, a later run goes
-// on where it stopped. A put counts only when the server holds the copy's own bytes under the file's name: after the
-// confirmation its size must be the copy's, and where other builds share the name an equal size is not enough
-// unless the name was free before the put, so the file is read back and compared. A file that waits or fails costs
-// only itself: every other entry still goes.
+// on where it stopped. The server's confirmation of a whole transfer is its word that it holds the file, as for every
+// FTP client: what is asked afterwards can only show that the name holds another file (another size, or other bytes
+// read back), never take the word back by a name that is gone or a question that is refused. A put that was not
+// confirmed is settled by what the server can say, where other builds share the name by the copy's bytes unless the
+// name's size changed to the copy's since the put began; a name that holds another file which the server will
+// neither delete nor store over gets nothing more until it is free. A file that waits or fails costs only itself:
+// every other entry still goes.
 // Any thread, under the journal's run lock.
 #pragma once
 
@@ -20,10 +23,16 @@ enum class DeliveryFailure {
     Journal,          // the journal, or a file's requests, could not be read or written
     NotAsked,         // the back end could not say which files it holds; the file waits
     CopyLost,         // the journal's copy of the file is gone or changed, so it can never be put
-    NotStored,        // a put failed
-    Lost,             // the server confirmed the file, and then did not hold it
-    NotConfirmed,     // the server could not be asked whether it holds the file whole
-    RemnantStays,     // the server keeps a broken or other file of the name, and refuses to delete it or store over it
+    RequestsDamaged,  // what the back end is to be told of the file is gone or changed, so it is not put
+    NotStored,        // a put broke off, and the server does not hold the file
+    Refused,          // the server refused to store the file; the detail is its reply
+    NotConfirmed,     // a put broke off, and the server could not be asked whether it holds the file whole
+    Unreadable,       // the name holds a file of the copy's size that the server will not give back to be compared
+    Differs,          // the server confirmed the file, but its name holds another size or other bytes; the detail
+                      // is the size that the server gives
+    RemnantStays,     // the server keeps a broken file of the name, and refuses to delete it
+    Blocked,          // the name holds another file that the server will neither delete nor store over; the
+                      // delivery's copies are where else the server has kept this one
     RecordsNotStored, // the back end has shown why
     RowsNotMarked,    // for large payments, the back end has shown why
     RequestsLost,     // the file is on the server, but what the back end is to be told of it cannot be read
@@ -81,6 +90,8 @@ public:
     // that is delivered whole waits for nothing, even when the journal could not let it go.
     bool FinishAll(SettleOrder order);
 
+    DeliveryListener& Listener() const { return FListener; }
+
     // Whether a file has reached the server or the back end has heard of one, here.
     bool HasDelivered() const { return FHasDelivered; }
 
@@ -92,18 +103,33 @@ public:
 
 private:
     // What the server holds under a delivery's name.
-    enum class Holding { Ours, Missing, Other, Unknown };
+    enum class Holding {
+        Ours,
+        OursByWord, // confirmed, and nothing that could be asked says otherwise
+        Missing,
+        Other,
+        Unknown,
+        Unreadable // of the copy's size, under a name that other builds share, and cannot be read back
+    };
+    struct Examined {
+        Holding Holds = Holding::Unknown;
+        std::uintmax_t Size = 0; // of the other file, when known
+    };
 
     FtpSession* Session();
     bool IsCleared(const Delivery& entry) const;
     bool IsReplaced(const Delivery& entry) const;
     void PutAll();
     bool Deliver(const Delivery& entry);
+    bool DeliverInDoubt(FtpSession& session, const Delivery& entry);
+    bool DeliverBlocked(FtpSession& session, const Delivery& entry);
+    bool DeliverWaiting(FtpSession& session, const Delivery& entry);
     bool ResolveDoubt(FtpSession& session, Delivery entry);
-    bool PutCopy(FtpSession& session, Delivery entry, bool isNameFree, DeliveryFailure otherFile);
-    bool ReplaceRemnant(FtpSession& session, const Delivery& entry);
-    std::optional<bool> ClearName(FtpSession& session, const Delivery& entry);
-    Holding Examine(FtpSession& session, const Delivery& entry, bool isNameFree);
+    bool PutCopy(FtpSession& session, Delivery entry, const RemoteFile& before);
+    bool ReplaceRemnant(FtpSession& session, const Delivery& entry, std::uintmax_t heldSize);
+    bool Block(FtpSession& session, Delivery entry, bool isConfirmed);
+    QXStringVector FindCopies(FtpSession& session, const Delivery& entry);
+    Examined Examine(FtpSession& session, const Delivery& entry, bool isConfirmed);
     bool Arrived(Delivery entry);
     void Settle(SettleOrder order);
     bool StoreRecords(const std::vector<QXString>& keys, std::map<QXString, QXIniPlus>& requests);

@@ -26,10 +26,11 @@ struct Layout {
 constexpr Layout PARTS{"journal.txt", "run.lock", ".file", ".requests"};
 
 // The journal's first line names its layout; its last gives the count of entries and the digest of all before it.
-// The requests of a layout 2 journal hold every record's text; those of layout 3 may name the copy instead.
-constexpr std::string_view HEADER = "QUORANT DELIVERY JOURNAL 3\n";
-constexpr std::string_view OLDER_HEADER = "QUORANT DELIVERY JOURNAL 2\n";
-static_assert(HEADER.size() == OLDER_HEADER.size());
+// The requests of a layout 2 journal hold every record's text; those of layout 3 may name the copy instead; the
+// entries of layout 4 say too what the name held before the put, and where else the server keeps the file.
+constexpr std::string_view HEADER = "QUORANT DELIVERY JOURNAL 4\n";
+constexpr std::array<std::string_view, 2> OLDER_HEADERS{"QUORANT DELIVERY JOURNAL 2\n", "QUORANT DELIVERY JOURNAL 3\n"};
+static_assert(HEADER.size() == OLDER_HEADERS[0].size() && HEADER.size() == OLDER_HEADERS[1].size());
 
 // In the requests as they are stored: a file record whose package text is that of the package's copy holds none,
 // and a record of this section gives its place in RECORDS_SECTION, the code page of the text, and the file that the
@@ -43,10 +44,15 @@ constexpr std::string_view ENTRY_START = "ENTRY";
 constexpr std::string_view END_START = "END";
 
 // The journal's names of each state.
-constexpr std::array<std::pair<PutState, std::string_view>, 3> PUT_STATES{{
+constexpr std::array<std::pair<PutState, std::string_view>, 4> PUT_STATES{{
     {PutState::Waiting, "waiting"},
     {PutState::InDoubt, "in-doubt"},
+    {PutState::Blocked, "blocked"},
     {PutState::OnServer, "on-server"},
+}};
+constexpr std::array<std::pair<NameBefore, std::string_view>, 2> NAMES_BEFORE{{
+    {NameBefore::Unknown, "unknown"},
+    {NameBefore::Free, "free"},
 }};
 constexpr std::array<std::pair<RecordState, std::string_view>, 3> RECORD_STATES{{
     {RecordState::Unsent, "unsent"},
@@ -98,13 +104,17 @@ enum Field {
     PUT,
     RECORDS,
     MARKED,
+    OLDER_FIELD_COUNT, // the fields of layouts 2 and 3
+    BEFORE = OLDER_FIELD_COUNT,
+    COPIES,
     FIELD_COUNT
 };
 constexpr std::array<std::string_view, FIELD_COUNT> FIELD_NAMES{
-    "key",    "type", "form",    "origin",     "date", "name", "size", "digest", "requests-size", "requests-digest",
-    "report", "put",  "records", "rows-marked"};
+    "key",    "type", "form",    "origin",      "date",   "name",  "size", "digest", "requests-size", "requests-digest",
+    "report", "put",  "records", "rows-marked", "before", "copies"};
 
 constexpr char KEY_SEPARATOR[] = ",";
+constexpr char NAME_SEPARATOR[] = "/"; // which no file name holds
 
 // Keys are identifiers of letters, digits and underscores; nothing else may name a file here.
 bool IsKey(std::string_view text)
@@ -208,6 +218,9 @@ QXString EntryLine(const Delivery& entry)
     values[PUT] = NameOf(PUT_STATES, entry.Put);
     values[RECORDS] = NameOf(RECORD_STATES, entry.Records);
     values[MARKED] = NameOf(MARKS, entry.RowsMarked);
+    values[BEFORE] = entry.Before == NameBefore::Held ? std::to_string(entry.SizeBefore)
+                                                      : std::string(NameOf(NAMES_BEFORE, entry.Before));
+    values[COPIES] = entry.Copies.Join(NAME_SEPARATOR);
     QXString line(ENTRY_START);
     for (std::size_t field = 0; field < FIELD_COUNT; ++field) {
         line += ' ' + std::string(FIELD_NAMES[field]) + '=' + Escaped(values[field]);
@@ -215,14 +228,15 @@ QXString EntryLine(const Delivery& entry)
     return line + '\n';
 }
 
-std::optional<std::array<QXString, FIELD_COUNT>> FieldsOf(std::string_view line)
+// The fields that a line of the journal's layout holds, and the others empty.
+std::optional<std::array<QXString, FIELD_COUNT>> FieldsOf(std::string_view line, std::size_t fieldCount)
 {
     std::array<QXString, FIELD_COUNT> values;
     if (!line.starts_with(ENTRY_START)) {
         return std::nullopt;
     }
     line.remove_prefix(ENTRY_START.size());
-    for (std::size_t field = 0; field < FIELD_COUNT; ++field) {
+    for (std::size_t field = 0; field < fieldCount; ++field) {
         const std::string prefix = ' ' + std::string(FIELD_NAMES[field]) + '=';
         if (!line.starts_with(prefix)) {
             return std::nullopt;
@@ -249,10 +263,24 @@ std::optional<DataType> TypeOfCode(std::string_view code)
     return std::nullopt;
 }
 
-// Nothing for a line that this module would not have written.
-std::optional<Delivery> EntryOf(std::string_view line)
+// What the name held before the put; nothing for a value that the journal would not hold.
+std::optional<std::pair<NameBefore, std::uintmax_t>> NameBeforeOf(std::string_view text, bool isOlderLayout)
 {
-    const std::optional<std::array<QXString, FIELD_COUNT>> values = FieldsOf(line);
+    if (isOlderLayout) {
+        return std::pair(NameBefore::Unknown, std::uintmax_t{0});
+    }
+    if (const std::optional<NameBefore> state = ValueOf(NAMES_BEFORE, text)) {
+        return std::pair(*state, std::uintmax_t{0});
+    }
+    const std::optional<std::uintmax_t> size = NumberOf(text);
+    return size ? std::optional(std::pair(NameBefore::Held, *size)) : std::nullopt;
+}
+
+// Nothing for a line that this module would not have written.
+std::optional<Delivery> EntryOf(std::string_view line, bool isOlderLayout)
+{
+    const std::optional<std::array<QXString, FIELD_COUNT>> values =
+        FieldsOf(line, isOlderLayout ? OLDER_FIELD_COUNT : FIELD_COUNT);
     if (!values) {
         return std::nullopt;
     }
@@ -265,9 +293,13 @@ std::optional<Delivery> EntryOf(std::string_view line)
     const std::optional<PutState> put = ValueOf(PUT_STATES, v[PUT]);
     const std::optional<RecordState> records = ValueOf(RECORD_STATES, v[RECORDS]);
     const std::optional<bool> marked = ValueOf(MARKS, v[MARKED]);
+    const std::optional<std::pair<NameBefore, std::uintmax_t>> before = NameBeforeOf(v[BEFORE], isOlderLayout);
+    const QXStringVector copies = v[COPIES].empty() ? QXStringVector() : StrSplit(v[COPIES], NAME_SEPARATOR);
+    const bool isPutKnown = put && (!isOlderLayout || *put != PutState::Blocked);
     if (!IsKey(v[KEY]) || !type || !format || !origin || !IsDate(v[DATE]) || !IsBuiltName(v[NAME], *format, v[DATE]) ||
-        !size || !IsDigest(v[DIGEST]) || !requestsSize || !IsDigest(v[REQUESTS_DIGEST]) || !put || !records ||
-        !marked) {
+        !size || !IsDigest(v[DIGEST]) || !requestsSize || !IsDigest(v[REQUESTS_DIGEST]) || !isPutKnown || !records ||
+        !marked || !before ||
+        !std::ranges::all_of(copies, [](const QXString& name) { return IsPlainFileName(name); })) {
         return std::nullopt;
     }
     Delivery entry{.Key = v[KEY],
@@ -283,7 +315,10 @@ std::optional<Delivery> EntryOf(std::string_view line)
                    .Report = StrSplit(v[REPORT], KEY_SEPARATOR),
                    .Put = *put,
                    .Records = *records,
-                   .RowsMarked = *marked};
+                   .RowsMarked = *marked,
+                   .Before = before->first,
+                   .SizeBefore = before->second,
+                   .Copies = copies};
     const bool reportsItself = std::ranges::find(entry.Report, entry.Key) != entry.Report.end();
     if (!std::ranges::all_of(entry.Report, IsKey) || !reportsItself) {
         return std::nullopt;
@@ -303,7 +338,9 @@ std::string JournalText(const std::vector<Delivery>& entries)
 // Nothing for a text that is not a whole journal: cut, foreign, or changed by hand.
 std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
 {
-    if ((!text.starts_with(HEADER) && !text.starts_with(OLDER_HEADER)) || !text.ends_with('\n')) {
+    const bool isOlderLayout =
+        std::ranges::any_of(OLDER_HEADERS, [&](std::string_view h) { return text.starts_with(h); });
+    if ((!text.starts_with(HEADER) && !isOlderLayout) || !text.ends_with('\n')) {
         return std::nullopt;
     }
     const std::size_t endLine = text.rfind('\n', text.size() - 2) + 1;
@@ -312,7 +349,7 @@ std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
     std::vector<Delivery> entries;
     for (std::size_t at = 0; at < body.size();) {
         const std::size_t lineEnd = body.find('\n', at);
-        std::optional<Delivery> entry = EntryOf(body.substr(at, lineEnd - at));
+        std::optional<Delivery> entry = EntryOf(body.substr(at, lineEnd - at), isOlderLayout);
         if (!entry || std::ranges::any_of(entries, [&](const Delivery& d) { return d.Key == entry->Key; })) {
             return std::nullopt;
         }
@@ -323,6 +360,58 @@ std::optional<std::vector<Delivery>> EntriesOf(std::string_view text)
         std::string(END_START) + ' ' + std::to_string(entries.size()) + ' ' + DigestOf(text.substr(0, endLine));
     return end == expected ? std::optional(std::move(entries)) : std::nullopt;
 }
+
+// The journal that the version before this one kept in the report directory: a record set of one section, a record
+// an entry, whose copies and requests lie beside it under the same names as here, without digests.
+namespace older {
+constexpr char SECTION[] = "Deliveries";
+constexpr char KEY[] = "KEY";
+constexpr char ORIGIN[] = "ORIGIN";
+constexpr char SIZE[] = "FILSIZ";
+constexpr char REPORT[] = "REPORT";
+constexpr char YES[] = "Y";
+constexpr char PUT_TRIED[] = "PUTTRY";
+constexpr char ON_SERVER[] = "ONSRVR";
+constexpr char RECORDS_SENT[] = "RECSNT";
+constexpr char RECORDS_STORED[] = "RECSTO";
+constexpr char ROWS_MARKED[] = "ROWMRK";
+
+// Its "superseded" mark needs no counterpart: the file that superseded it is a later entry, or on the back end's
+// record, and either keeps it from being put.
+std::optional<Delivery> EntryOf(const QXProperty& record)
+{
+    const QXString key = record.GetValue(KEY);
+    const std::optional<DataType> type = TypeOfCode(record.ValueView(file_key::DATA_TYPE));
+    const std::optional<ReportFormat> format = ValueOf(FORMATS, record.ValueView(file_key::FILE_TYPE));
+    const std::string_view origin = record.ValueView(ORIGIN);
+    const QXString date = record.GetValue(file_key::DATA_DATE);
+    const std::optional<QXString> name = Unescaped(record.ValueView(file_key::NAME));
+    const std::optional<std::uintmax_t> size = NumberOf(record.ValueView(SIZE));
+    const QXStringVector report = StrSplit(record.ValueView(REPORT), KEY_SEPARATOR);
+    if (!IsKey(key) || !type || !format || (origin != "A" && origin != "M") || !IsDate(date) || !name ||
+        !IsBuiltName(*name, *format, date) || !size || !std::ranges::all_of(report, IsKey)) {
+        return std::nullopt;
+    }
+    const auto is = [&](const char* flag) { return record.ValueView(flag) == YES; };
+    return Delivery{
+        .Key = key,
+        .Type = *type,
+        .Format = *format,
+        .Origin = origin == "A" ? ReportOrigin::Automatic : ReportOrigin::Manual,
+        .DataDate = date,
+        .Name = *name,
+        .Size = *size,
+        .Report = report,
+        .Put = is(ON_SERVER)   ? PutState::OnServer
+               : is(PUT_TRIED) ? PutState::InDoubt
+                               : PutState::Waiting,
+        .Records = is(RECORDS_STORED) ? RecordState::Stored
+                   : is(RECORDS_SENT) ? RecordState::InDoubt
+                                      : RecordState::Unsent,
+        .RowsMarked = is(ROWS_MARKED),
+    };
+}
+} // namespace older
 
 } // namespace
 
@@ -356,6 +445,70 @@ JournalState DeliveryJournal::Load()
     }
     FEntries = std::move(*entries);
     RemoveLeftovers();
+    return JournalState::Ready;
+}
+
+JournalState DeliveryJournal::TakeOver(const QXString& olderFolder, std::size_t& taken)
+{
+    taken = 0;
+    const QXString olderJournal = olderFolder + PARTS.Journal;
+    if (olderFolder.empty() || !FileExists(olderJournal)) {
+        return JournalState::Ready;
+    }
+    const FileLock olderLock = FileLock::TryTake(olderFolder + PARTS.Lock);
+    if (olderLock.State() == LockState::HeldByAnother) {
+        return JournalState::Ready; // the older version still delivers from it; the next run takes it over
+    }
+    const std::optional<std::string> text = ReadFile(olderJournal);
+    if (!text || !olderLock.IsTaken()) {
+        return JournalState::Unreadable;
+    }
+    QXIniPlus journal;
+    try {
+        journal.FromString(*text);
+    } catch (const TException&) {
+        return JournalState::Damaged;
+    }
+    std::vector<Delivery> entries = FEntries;
+    std::vector<QXString> keys;
+    for (const QXProperty& record : journal.Records(older::SECTION)) {
+        std::optional<Delivery> entry = older::EntryOf(record);
+        if (!entry || std::ranges::find(keys, entry->Key) != keys.end()) {
+            return JournalState::Damaged;
+        }
+        keys.push_back(entry->Key);
+        // A run that was stopped after this journal took the entry over and before the older one was removed.
+        if (Find(entry->Key) != nullptr) {
+            continue;
+        }
+        // The copies are taken as they are now; one that has changed since it was written keeps the size that was
+        // entered, so that the check before its put stops it.
+        const QXString copy = PathOf(entry->Key, PARTS.CopyExtension);
+        const QXString requests = PathOf(entry->Key, PARTS.RequestsExtension);
+        const bool isCopied = CopyFile(olderFolder + entry->Key + PARTS.CopyExtension, copy) &&
+                              CopyFile(olderFolder + entry->Key + PARTS.RequestsExtension, requests);
+        const std::optional<std::string> digest = isCopied ? DigestOfFile(copy) : std::nullopt;
+        const std::optional<std::string> requestsDigest = isCopied ? DigestOfFile(requests) : std::nullopt;
+        const std::optional<std::uintmax_t> requestsSize = isCopied ? FileSize(requests) : std::nullopt;
+        if (!digest || !requestsDigest || !requestsSize) {
+            return JournalState::Unreadable;
+        }
+        entry->Digest = *digest;
+        entry->RequestsDigest = *requestsDigest;
+        entry->RequestsSize = *requestsSize;
+        entries.push_back(std::move(*entry));
+        ++taken;
+    }
+    if (taken > 0 && !Save(std::move(entries))) {
+        return JournalState::Unreadable;
+    }
+    if (!RemoveFile(olderJournal)) {
+        return JournalState::Unreadable;
+    }
+    for (const QXString& key : keys) {
+        RemoveFile(olderFolder + key + PARTS.CopyExtension);
+        RemoveFile(olderFolder + key + PARTS.RequestsExtension);
+    }
     return JournalState::Ready;
 }
 
@@ -550,6 +703,15 @@ QXString DeliveryJournal::CopyPath(const Delivery& delivery) const
 bool DeliveryJournal::IsCopyWhole(const Delivery& delivery) const
 {
     return HasCopyBytes(CopyPath(delivery), delivery);
+}
+
+bool DeliveryJournal::AreRequestsWhole(const Delivery& delivery) const
+{
+    if (FRequests.contains(delivery.Key)) {
+        return true; // entered here, and held since
+    }
+    const QXString path = PathOf(delivery.Key, PARTS.RequestsExtension);
+    return FileSize(path) == delivery.RequestsSize && DigestOfFile(path) == delivery.RequestsDigest;
 }
 
 bool DeliveryJournal::HasCopyBytes(const QXString& path, const Delivery& delivery)

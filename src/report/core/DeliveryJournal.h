@@ -24,7 +24,16 @@ namespace qx {
 enum class PutState {
     Waiting, // never put
     InDoubt, // a put has begun: the server may hold the file, whole or in part, or another file of its name
+    Blocked, // the name holds another file that the server will neither delete nor store over: nothing more is put
+             // under it until it is free
     OnServer // the server holds the copy's bytes under the file's name
+};
+
+// What the file's name held on the server when its last put began.
+enum class NameBefore {
+    Unknown,
+    Free,
+    Held // a file of SizeBefore bytes
 };
 
 // What the back end has of a delivery's file records.
@@ -50,6 +59,9 @@ struct Delivery {
     PutState Put = PutState::Waiting;
     RecordState Records = RecordState::Unsent;
     bool RowsMarked = false;
+    NameBefore Before = NameBefore::Unknown;
+    std::uintmax_t SizeBefore = 0;
+    QXStringVector Copies; // other names under which the server has kept this file, when it would not replace its own
 
     bool IsFinished() const { return Put == PutState::OnServer && Records == RecordState::Stored && RowsMarked; }
 
@@ -92,6 +104,13 @@ public:
     // exist yet is laid out with an empty journal.
     [[nodiscard]] JournalState Load();
 
+    // Takes over what the version before this one left unfinished in its journal in the folder: the entries join this
+    // journal with their copies and requests, and then the older journal and its files are removed, so that nothing
+    // it holds is lost or delivered twice. Ready, with nothing taken, for a folder without a journal or one that an
+    // older run still holds; Damaged when the older journal is not one that version wrote, and then nothing is
+    // removed. Call it after Load.
+    [[nodiscard]] JournalState TakeOver(const QXString& olderFolder, std::size_t& taken);
+
     const std::vector<Delivery>& Entries() const { return FEntries; }
     bool IsEmpty() const { return FEntries.empty(); }
 
@@ -114,8 +133,9 @@ public:
     // The copy that is put on the server.
     QXString CopyPath(const Delivery& delivery) const;
 
-    // Whether the copy still has the size and digest that it was entered with.
+    // Whether the copy, or the requests, still have the size and digest that they were entered with.
     bool IsCopyWhole(const Delivery& delivery) const;
+    bool AreRequestsWhole(const Delivery& delivery) const;
 
     // Read again from the disk unless this object entered them, and checked against the entry's size and digest, with
     // the package text read from the copy; they are not kept in memory afterwards. Nothing when they cannot be read

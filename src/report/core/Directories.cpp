@@ -39,4 +39,10 @@ QXString DeliveryJournalDirectory()
     return InstallDataDirectory() + "Quorant\\Deliveries\\";
 }
 
+QXString OlderJournalDirectory()
+{
+    const QXString reports = StrTrim(GetSysProperty(property::REPORT_DIRECTORY));
+    return reports.empty() ? QXString() : WithTrailingSeparator(reports) + "Deliveries\\";
+}
+
 } // namespace qx

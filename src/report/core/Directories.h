@@ -15,6 +15,10 @@ QXString InstallDataDirectory();
 // the files, whatever report directory is set. Throws as InstallDataDirectory does.
 QXString DeliveryJournalDirectory();
 
+// Where the version before kept its delivery journal: "Deliveries" in the report directory. Empty when no report
+// directory is set; no box is shown.
+QXString OlderJournalDirectory();
+
 // What InstallDataDirectory gave at start-up; the daily logs lie under it.
 inline QXString ModuleDataPath;
 

@@ -35,7 +35,9 @@ void ShowExportProblem(ExportProblem problem)
 
 constexpr std::chrono::milliseconds LOCK_RETRY{250};
 
-// Tells of each failure in a box, as the manual windows always have, and in the daily log what has no box.
+// Tells of the back end's failures in the boxes that the manual windows have always shown, and of every file that
+// could not go on in one box at the end, each line naming the file and what became of it; in the daily log what has
+// no box.
 class BoxedDeliveries : public DeliveryListener {
 public:
     void OnDelivered(const Delivery& /*delivery*/) override {}
@@ -46,16 +48,13 @@ public:
                       GetMappedText("文件:"_gbk) + delivery.Name + GetMappedText("所报数据已另行上报，不再上传"_gbk));
     }
 
-    void OnTransferFailure(FtpResult result) override { ShowErrorMessage(GetMappedText(TransferFailureText(result))); }
+    void OnTransferFailure(FtpResult result) override { FLines.push_back(GetMappedText(TransferFailureText(result))); }
 
     void OnFailure(DeliveryFailure failure, const Delivery* delivery, const QXString& detail) override
     {
         switch (failure) {
         case DeliveryFailure::Journal:
             OnJournalFailure(JournalState::Unreadable, detail);
-            break;
-        case DeliveryFailure::NotStored:
-            ShowErrorMessage(GetMappedText("文件上传失败！"_gbk));
             break;
         case DeliveryFailure::RecordsNotStored:
             ShowErrorMessage(GetMappedText("上报文件发送后台失败！"_gbk));
@@ -69,12 +68,8 @@ public:
             break;
         case DeliveryFailure::NotAsked:
             break; // the request has shown why, and the file waits without a box of its own
-        case DeliveryFailure::CopyLost:
-        case DeliveryFailure::Lost:
-        case DeliveryFailure::NotConfirmed:
-        case DeliveryFailure::RemnantStays:
-        case DeliveryFailure::RequestsLost:
-            ShowErrorMessage(GetMappedText("文件:"_gbk) + delivery->Name + GetMappedText(FileFailureText(failure)));
+        default:
+            Tell(*delivery, FileFailureText(failure, *delivery, detail));
             break;
         }
     }
@@ -84,6 +79,37 @@ public:
         const FolderText text = JournalFailureText(state);
         ShowErrorMessage(GetMappedText(text.Before) + folder + GetMappedText(text.After));
     }
+
+    // Each file that failed here before it reached the server and has not been named yet; the back end's failures
+    // have had their boxes.
+    void TellWaiting(const DeliveryJournal& journal, const Deliverer& deliverer)
+    {
+        for (const Delivery& entry : journal.Entries()) {
+            if (deliverer.HasFailed(entry.Key) && StageOf(entry) == DeliveryStage::ToPut) {
+                Tell(entry, WaitingText(entry));
+            }
+        }
+    }
+
+    // The one box of the files' failures, if there was one.
+    void Show()
+    {
+        if (!FLines.empty()) {
+            ShowErrorMessage(std::exchange(FLines, {}).Join("\n"));
+        }
+    }
+
+private:
+    void Tell(const Delivery& delivery, std::string_view gbkText)
+    {
+        if (std::ranges::find(FNamed, delivery.Key) == FNamed.end()) {
+            FNamed.push_back(delivery.Key);
+            FLines.push_back(GetMappedText("文件:"_gbk) + delivery.Name + GetMappedText(gbkText));
+        }
+    }
+
+    QXStringVector FLines;
+    QXStringVector FNamed;
 };
 
 // Nothing when stopped first.
@@ -173,6 +199,7 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
 {
     BoxedDeliveries told;
     QXString folder;
+    const QXString olderFolder = OlderJournalDirectory();
     try {
         folder = DeliveryJournalDirectory();
     } catch (const TException&) {
@@ -180,7 +207,13 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
         return;
     }
     DeliveryJournal journal(folder);
-    const std::optional<FileLock> lock = WaitForRunLock(journal, stop, waiting);
+    const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
+    // What the back end held of the day before another run went first, so that what that run reports is known.
+    std::optional<QXStringVector> recordedBefore;
+    const std::optional<FileLock> lock = WaitForRunLock(journal, stop, [&] {
+        recordedBefore = RecordedFileIds(dataDate).value_or(QXStringVector());
+        waiting();
+    });
     if (!lock) {
         return;
     }
@@ -188,23 +221,100 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
         told.OnJournalFailure(state, journal.Directory());
         return;
     }
-    const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
+    std::size_t taken = 0;
+    if (const JournalState older = journal.TakeOver(olderFolder, taken); older != JournalState::Ready) {
+        told.OnJournalFailure(older, olderFolder);
+        return;
+    }
+    if (taken > 0) {
+        const FolderText text = TakenOverText(taken);
+        ShowInfoMessage(GetMappedText(text.Before) + olderFolder + GetMappedText(text.After));
+    }
     Deliverer deliverer(journal, told, FConfig, stop);
+    const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;
+    const auto isOwn = [&](const Delivery& entry) { return entry.Reports(dataDate, FType) && entry.Format == format; };
+    DeliverList(journal, deliverer, dataDate, recordedBefore);
+    if (stop.stop_requested()) {
+        return; // the window has gone, and the next run finishes what this one left
+    }
+    told.TellWaiting(journal, deliverer);
+    told.Show();
+    TellOthersDelivered(deliverer, isOwn);
+}
+
+std::optional<QXStringVector> ManualUpload::RecordedFileIds(const QXString& dataDate) const
+{
+    const std::optional<QXPropertyVector> recorded = RecordedFiles(dataDate);
+    if (!recorded) {
+        return std::nullopt;
+    }
+    QXStringVector ids;
+    for (const QXProperty& record : *recorded) {
+        ids.push_back(record.GetValue(file_key::ID));
+    }
+    return ids;
+}
+
+// A file of the day and type that another run has reported since the upload waited for it, with the same records.
+std::optional<QXString> ManualUpload::ReportedMeanwhile(const QXString& dataDate,
+                                                        const QXStringVector& recordedBefore) const
+{
+    const std::optional<QXPropertyVector> recorded = RecordedFiles(dataDate);
+    for (const QXProperty& record : recorded.value_or(QXPropertyVector())) {
+        const std::string_view id = record.ValueView(file_key::ID);
+        const bool isNew = std::ranges::none_of(recordedBefore, [&](const QXString& before) { return before == id; });
+        if (isNew && record.ValueView(file_key::DATA_TYPE) == DataTypeCode(FType) &&
+            ReportsSameRecords(record.ValueView(file_key::PACKAGE_TEXT), OwnText(), FType)) {
+            return record.GetValue(file_key::NAME);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view ManualUpload::OwnText() const
+{
+    return FFile.Records.front().ValueView(file_key::PACKAGE_TEXT);
+}
+
+// Whether the entry's file reports what this upload's does.
+bool ManualUpload::IsSameReport(DeliveryJournal& journal, const Delivery& entry) const
+{
+    const std::optional<QXIniPlus> requests = journal.TakeRequests(entry);
+    if (!requests) {
+        return false;
+    }
+    const QXPropertyVector& records = requests->Records(RECORDS_SECTION);
+    return !records.empty() && ReportsSameRecords(records.front().ValueView(file_key::PACKAGE_TEXT), OwnText(), FType);
+}
+
+void ManualUpload::DeliverList(DeliveryJournal& journal, Deliverer& deliverer, const QXString& dataDate,
+                               const std::optional<QXStringVector>& recordedBefore)
+{
     deliverer.CompareWithBackEnd();
     // Whether the server holds a file of the day and type that waits must be known before another is made.
     if (!deliverer.SettleDoubts(dataDate, FType)) {
         return;
     }
+    if (recordedBefore) {
+        if (const std::optional<QXString> name = ReportedMeanwhile(dataDate, *recordedBefore)) {
+            deliverer.FinishAll(SettleOrder::RecordsFirst);
+            ShowInfoMessage(GetMappedText("另一上报已在本次上报等待期间上报了同样的数据（文件:"_gbk) + *name +
+                            GetMappedText("），本次未再上传"_gbk));
+            return;
+        }
+    }
     const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;
-    // A file of this day, type and form that is on the server already is this upload's report: another would double it.
-    const auto isOwn = [&](const Delivery& entry) { return entry.Reports(dataDate, FType) && entry.Format == format; };
-    const bool isOnServer = std::ranges::any_of(
-        journal.Entries(), [&](const Delivery& entry) { return entry.Put == PutState::OnServer && isOwn(entry); });
-    if (isOnServer) {
+    // A file of this day, type and form that is on the server already is this upload's report if it reports the same
+    // records: another would double it. One that reports other records, as after a change to a row, is followed by
+    // the list as it stands.
+    const auto onServer = std::ranges::find_if(journal.Entries(), [&](const Delivery& entry) {
+        return entry.Put == PutState::OnServer && entry.Reports(dataDate, FType) && entry.Format == format;
+    });
+    const bool isCorrection = onServer != journal.Entries().end();
+    if (isCorrection && IsSameReport(journal, *onServer)) {
         if (deliverer.FinishAll(SettleOrder::RecordsFirst)) {
             ShowInfoMessage("该日的上报文件已在FTP服务器上，其上报已补全，本次未再上传"_gbk);
         }
-        TellOthersDelivered(deliverer, isOwn);
         return;
     }
     QXStringVector report;
@@ -216,7 +326,7 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     requests.SetSection(MARKS_SECTION, ReportedMarks(FType, FUploadRows));
     requests.SetSection(RECORDS_SECTION, std::move(FFile.Records));
     std::vector<Entering> entering;
-    entering.push_back({.Entry = {.Key = std::move(key),
+    entering.push_back({.Entry = {.Key = key,
                                   .Type = FType,
                                   .Format = format,
                                   .Origin = ReportOrigin::Manual,
@@ -225,11 +335,15 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
                         .File = FFile,
                         .Requests = std::move(requests)});
     if (!journal.Enter(std::move(entering))) {
-        told.OnFailure(DeliveryFailure::Journal, nullptr, journal.Directory());
+        deliverer.Listener().OnFailure(DeliveryFailure::Journal, nullptr, journal.Directory());
         return;
     }
     deliverer.FinishAll(SettleOrder::RecordsFirst);
-    TellOthersDelivered(deliverer, isOwn);
+    const bool isDelivered =
+        std::ranges::any_of(deliverer.Delivered(), [&](const Delivery& d) { return d.Key == key; });
+    if (isCorrection && isDelivered) {
+        ShowInfoMessage("该日此前的上报文件已在FTP服务器上，其上报已补全；本次列表与之不同，已另行上传"_gbk);
+    }
 }
 
 // The user must know of the waiting files that went with this one, or the next upload of their day would double them.

@@ -12,6 +12,7 @@
 namespace qx {
 
 class Deliverer;
+class DeliveryJournal;
 struct Delivery;
 
 class ManualUpload {
@@ -33,13 +34,21 @@ public:
     // Puts the file on the server and, only if it got there, stores its records and marks its rows. The file goes
     // through the installation's delivery journal, as the automatic run's do, and with it what earlier runs left
     // there, except files of the same day and type, which this one replaces once it is recorded; a box names those
-    // that it has sent too. First it asks the server of any such file whose put is in doubt, and sends none while one
-    // stays so. While another run delivers, it tells the waiting function once and waits. A stop ends it at its next
-    // step, a transfer at once.
+    // that it has sent too, and one box every file that could not go on. First it asks the server of any such file
+    // whose put is in doubt, and sends none while one stays so; a file of the day, type and form that is on the
+    // server already and reports the same records is this upload's, and nothing more is sent. While another run
+    // delivers, it tells the waiting function once and waits, and sends nothing if that run has reported the same
+    // records of the day and type meanwhile. A stop ends it at its next step, a transfer at once.
     void Send(const std::stop_token& stop, const std::function<void()>& waiting);
 
 private:
     bool LoadConfig();
+    void DeliverList(DeliveryJournal& journal, Deliverer& deliverer, const QXString& dataDate,
+                     const std::optional<QXStringVector>& recordedBefore);
+    std::optional<QXStringVector> RecordedFileIds(const QXString& dataDate) const;
+    std::optional<QXString> ReportedMeanwhile(const QXString& dataDate, const QXStringVector& recordedBefore) const;
+    bool IsSameReport(DeliveryJournal& journal, const Delivery& entry) const;
+    std::string_view OwnText() const;
     static void TellOthersDelivered(const Deliverer& deliverer, const std::function<bool(const Delivery&)>& isOwn);
 
     const DataType FType;

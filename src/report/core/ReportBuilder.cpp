@@ -261,4 +261,68 @@ void ReportBuilder::Identify(QXProperty& record, const char* fileType, const QXS
     record.SetValue(file_key::NAME, fileName);
 }
 
+namespace {
+
+// The lines of a package's records, one element a line, less those of the columns that each build fills anew.
+class RecordLines {
+public:
+    RecordLines(std::string_view text, DataType type)
+    {
+        constexpr std::string_view START = "<Records>\r\n";
+        constexpr std::string_view END = "</Records>";
+        const std::size_t start = text.find(START);
+        const std::size_t end = text.rfind(END);
+        FRest = start == std::string_view::npos || end == std::string_view::npos || end < start + START.size()
+                    ? std::string_view()
+                    : text.substr(start + START.size(), end - start - START.size());
+        FIsPackage = start != std::string_view::npos && end != std::string_view::npos;
+        for (const ReportColumn& column : ReportColumns(type)) {
+            if (column.Source == ValueSource::RecordId) {
+                FSkipped.push_back('<' + std::string(column.Name) + '>');
+            }
+        }
+    }
+
+    bool IsPackage() const { return FIsPackage; }
+
+    // The next line that counts, with its line end; empty at the end.
+    std::string_view Next()
+    {
+        while (!FRest.empty()) {
+            const std::size_t end = std::min(FRest.find('\n'), FRest.size() - 1) + 1;
+            const std::string_view line = FRest.substr(0, end);
+            FRest.remove_prefix(end);
+            if (std::ranges::none_of(FSkipped, [&](const std::string& start) { return line.starts_with(start); })) {
+                return line;
+            }
+        }
+        return {};
+    }
+
+private:
+    std::string_view FRest;
+    bool FIsPackage = false;
+    std::vector<std::string> FSkipped;
+};
+
+} // namespace
+
+bool ReportsSameRecords(std::string_view text, std::string_view other, DataType type)
+{
+    RecordLines one(text, type);
+    RecordLines two(other, type);
+    if (!one.IsPackage() || !two.IsPackage()) {
+        return false;
+    }
+    for (;;) {
+        const std::string_view line = one.Next();
+        if (line != two.Next()) {
+            return false;
+        }
+        if (line.empty()) {
+            return true;
+        }
+    }
+}
+
 } // namespace qx

@@ -42,6 +42,10 @@ using BuildResult = std::variant<ReportFile, BuildFailure>;
 // Parts of a file's name come from the back end, and must not lead to another folder here or on the server.
 bool IsPlainFileName(std::string_view name);
 
+// Whether two package texts of the data type report the same records with the same values. Each build names its
+// package and identifies its records anew, so those are not compared.
+bool ReportsSameRecords(std::string_view text, std::string_view other, DataType type);
+
 class ReportBuilder {
 public:
     // Reads the clock for the names and identifiers. The list holds the identifiers of the caller's last package, one

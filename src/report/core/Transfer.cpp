@@ -44,9 +44,12 @@ QXString TransferFailureText(FtpResult result)
         return "初始化wininet.lib失败"_gbk;
     case FtpResult::NoConnection:
         return "连接FTP服务器失败！"_gbk;
+    case FtpResult::LoginRefused:
+        return "FTP服务器拒绝了登录，请检查数据上报配置中的FTP用户名和密码！"_gbk;
     case FtpResult::NoDirectory:
         return "改变FTP服务器的工作目录失败！"_gbk;
     case FtpResult::NotStored:
+    case FtpResult::Refused:
         return "文件上传失败！"_gbk;
     case FtpResult::Ok:
         break;

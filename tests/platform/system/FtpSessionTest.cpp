@@ -68,7 +68,7 @@ TEST_F(FtpSessionTest, TellsConnectionFromDirectoryFailures)
 {
     FtpSite wrongPassword = Server.Site();
     wrongPassword.Password = "wrong";
-    EXPECT_EQ(Session.Open(wrongPassword), FtpResult::NoConnection);
+    EXPECT_EQ(Session.Open(wrongPassword), FtpResult::LoginRefused);
 
     FtpSite wrongDirectory = Server.Site();
     wrongDirectory.Directory = "missing";
@@ -87,7 +87,8 @@ TEST_F(FtpSessionTest, FilesAfterAFailedOneStillReachTheDirectory)
     ASSERT_EQ(Session.Open(Server.Site()), FtpResult::Ok);
     EXPECT_EQ(Session.PutFile(Dir.Path("missing"), "missing"), FtpResult::NotStored);
     EXPECT_EQ(Session.PutFile(Dir.Path(), "folder"), FtpResult::NotStored);
-    EXPECT_EQ(Session.PutFile(LocalFile, "refused"), FtpResult::NotStored);
+    EXPECT_EQ(Session.PutFile(LocalFile, "refused"), FtpResult::Refused);
+    EXPECT_THAT(Session.LastReply(), StartsWith("550 "));
     EXPECT_EQ(Session.PutFile(LocalFile, "dropped"), FtpResult::NotStored);
     EXPECT_EQ(Session.PutFile(LocalFile, "whole"), FtpResult::Ok);
 
@@ -156,8 +157,20 @@ TEST_F(FtpSessionTest, StatTellsAHeldFileFromAMissingOneAndFromNoAnswer)
         {{}, false, "missing.bin", RemoteState::Missing, 0},
         {{}, false, "folder", RemoteState::Missing, 0}, // not a file
         {{}, false, "../held.bin", RemoteState::Unknown, 0},
-        {{.RefusedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Unknown, 0},
-        {{.RefusedCommands = {"SIZE"}}, false, "missing.bin", RemoteState::Unknown, 0},
+        // A refused command only passes the question on: to an MLST entry, then to the listing.
+        {{.RefusedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
+        {{.RefusedCommands = {"SIZE"}, .RefusesWith550 = true}, false, "held.bin", RemoteState::Held, Bytes.size()},
+        {{.RefusedCommands = {"SIZE"}, .RefusesWith550 = true}, false, "missing.bin", RemoteState::Missing, 0},
+        {{.RefusedCommands = {"SIZE", "MLST"}, .RefusesWith550 = true},
+         false,
+         "held.bin",
+         RemoteState::Held,
+         Bytes.size()},
+        {{.RefusedCommands = {"SIZE", "MLST"}}, false, "remnant.bin", RemoteState::Held, remnant},
+        {{.RefusedCommands = {"SIZE", "MLST"}}, false, "missing.bin", RemoteState::Missing, 0},
+        {{.RefusedCommands = {"SIZE", "MLST"}}, false, "folder", RemoteState::Missing, 0},
+        {{.RefusedCommands = {"SIZE", "MLST", "LIST"}}, false, "held.bin", RemoteState::Unknown, 0},
+        {{.RefusedCommands = {"SIZE", "MLST", "LIST"}}, false, "missing.bin", RemoteState::Unknown, 0},
         {{.IgnoredCommand = "SIZE"}, false, "held.bin", RemoteState::Unknown, 0},
         {{}, true, "held.bin", RemoteState::Unknown, 0},
     };
@@ -253,15 +266,13 @@ TEST_F(FtpSessionTest, ComparesTheServersFileWithTheLocalOne)
         {{}, "shorter.bin", Comparison::Differs},
         {{}, "longer.bin", Comparison::Differs},
         {{}, "empty.bin", Comparison::Differs},
-        {{}, "missing.bin", Comparison::Missing},
-        // Without a size the bytes alone decide.
+        {{}, "missing.bin", Comparison::Unknown}, // a refused read looks the same
+        // The bytes alone decide.
         {withoutSize, "same.bin", Comparison::Same},
         {withoutSize, "byte.bin", Comparison::Differs},
         {withoutSize, "shorter.bin", Comparison::Differs},
         {withoutSize, "longer.bin", Comparison::Differs},
-        {withoutSize, "missing.bin", Comparison::Unknown}, // a refused read looks the same
         {{.RefusedCommands = {"RETR"}}, "same.bin", Comparison::Unknown},
-        {{.RefusedCommands = {"RETR"}}, "missing.bin", Comparison::Missing},
         {{.RefusedCommands = {"SIZE,RETR"}}, "same.bin", Comparison::Unknown},
     };
     for (const auto& [faults, name, result] : cases) {
@@ -394,7 +405,7 @@ TEST_F(FtpSessionTest, ServersThatLoseOrRenameAConfirmedFile)
 
     // One that keeps what it holds.
     Server.Restart({.KeepsFiles = true});
-    EXPECT_EQ(Session.PutFile(newer, "a.bin"), FtpResult::NotStored);
+    EXPECT_EQ(Session.PutFile(newer, "a.bin"), FtpResult::Refused);
     EXPECT_EQ(Session.RemoveRemote("a.bin"), Removal::Refused);
     EXPECT_EQ(Session.CompareWithLocal("a.bin", LocalFile), Comparison::Same);
 }

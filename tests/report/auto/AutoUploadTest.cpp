@@ -2,9 +2,12 @@
 
 #include "platform/system/Files.h"
 #include "platform/system/IoFaults.h"
+#include "platform/system/Paths.h"
+#include "report/core/DeliveryJournal.h"
 #include "report/core/ManualUpload.h"
 #include "support/WorkbookReader.h"
 #include "support/host/ReportingRig.h"
+#include "types/xml/RecordSetXml.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +80,15 @@ void ExpectEachFileOnceAndRecorded(Runs& runs)
                                               StartsWith("A001_0001_"), StartsWith("A001_0003_")));
     EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
     EXPECT_EQ(runs.Marks(), "yes yes");
+}
+
+// The rows as the manual window lists them, with the operation's name in place of its code.
+QXPropertyVector AsListed(QXPropertyVector rows)
+{
+    for (QXProperty& row : rows) {
+        row.SetValue("OPRTYP", row.ValueView("OPRTYP") == "01" ? "新增"_gbk : "修改"_gbk);
+    }
+    return rows;
 }
 
 void ExpectNothingReported(Runs& runs)
@@ -212,7 +224,11 @@ TEST(AutoUpload, AFailedPutIsNeitherMarkedNorRecordedAndGoesWithTheNextRun)
 {
     Runs runs;
     runs.Ftp.Restart({.RefusedFiles = "A001_0001_*", .DroppedFiles = "0001_*"});
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|文件上传失败！ 待下次上报：A001_0001_"));
+    // The row names the first file that failed, and why the server would not take it.
+    EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|文件:A001_0001_"), HasSubstr(".xml被FTP服务器拒绝存储"),
+                                  HasSubstr("服务器答复：550 Refused. 待下次上报：A001_0001_")));
+    EXPECT_THAT(runs.Log,
+                Contains(AllOf(StartsWith("ERR 文件:0001_1000_20240506.xlsx"), EndsWith("上传失败，等待下次上报"))));
     EXPECT_EQ(runs.Marks(), "no yes");
     EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0003", "0003"));
     EXPECT_THAT(runs.Ftp.Files(), Not(Contains("0001_1000_20240506.xlsx")));
@@ -342,7 +358,7 @@ TEST(AutoUpload, AFailedMarkIsToldAndRepeatedButTheFilesAreRecordedOnce)
     runs.Configure({{"FILTYP", "01"}});
     runs.Bank().Fail({"JRSUPFLG"});
     runs.Bank().Fail({"JRTUPFLG"});
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|修改总额数据上报状态失败 已上传、待下次登记："));
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|修改总额数据上报状态失败 已上传并登记、待下次修改上报状态："));
     EXPECT_THAT(runs.Log, Contains("ERR 修改大额数据上报状态失败"));
     EXPECT_THAT(runs.Boxes.TakeTexts(), SizeIs(1));
     EXPECT_THAT(runs.Data.Files(), SizeIs(2));
@@ -431,9 +447,16 @@ TEST(AutoUpload, AnOlderSheetOfTheSameNameAndSizeIsNotTakenForTheNewOne)
     runs.Run();
     ASSERT_TRUE(WriteFile(runs.Ftp.Path("0001_1000_20240506.xlsx"), OlderSheetOfTheSameSize()));
     runs.Ftp.Restart({.KeepsFiles = true});
-    EXPECT_EQ(runs.Run(), "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整或另有同名文件，且无法删除或覆盖；"
-                          "请在FTP服务器上删除该文件 待下次上报：0001_1000_20240506.xlsx");
+    const std::string blocked =
+        "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上另有同名文件，且服务器既不允许删除也不允许"
+        "覆盖，本系统不再以此名上传；请在FTP服务器上删除该同名文件，下次上报时将重新上传 待下次上报："
+        "0001_1000_20240506.xlsx";
+    EXPECT_EQ(runs.Run(), blocked);
     EXPECT_THAT(runs.Data.Files(), SizeIs(3));
+    // Nothing more is stored under the name while it holds the other file.
+    runs.Run();
+    EXPECT_THAT(runs.Log, Contains(HasSubstr("本系统不再以此名上传")));
+    EXPECT_THAT(runs.Ftp.Commands(), Contains("STOR 0001_1000_20240506.xlsx").Times(1));
 
     // Once the operator has removed it there, the next run delivers the sheet that was built.
     ASSERT_TRUE(RemoveFile(runs.Ftp.Path("0001_1000_20240506.xlsx")));
@@ -443,15 +466,17 @@ TEST(AutoUpload, AnOlderSheetOfTheSameNameAndSizeIsNotTakenForTheNewOne)
               ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx"));
 }
 
-TEST(AutoUpload, AFileThatTheServerConfirmsButDoesNotKeepIsPutAgain)
+// The confirmation is the server's word, as for an inbox that the authority empties as soon as a file arrives.
+TEST(AutoUpload, AFileThatTheServerConfirmsAndThenTakesAwayIsDeliveredOnce)
 {
     Runs runs;
     runs.Ftp.Restart({.LostFiles = "0001_*.xlsx"});
-    EXPECT_EQ(runs.Run(), "未上报|文件:0001_1000_20240506.xlsx上传后不在FTP服务器上，等待下次上报 "
-                          "待下次上报：0001_1000_20240506.xlsx");
-    runs.Ftp.Restart();
     EXPECT_EQ(runs.Run(), "已上报|");
-    ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), SizeIs(4));
+    EXPECT_EQ(runs.Marks(), "yes yes");
+    EXPECT_THAT(runs.Ftp.Commands(), Contains("STOR 0001_1000_20240506.xlsx").Times(1));
+    EXPECT_EQ(runs.Run(), "");
+    EXPECT_THAT(runs.Ftp.Commands(), Contains("STOR 0001_1000_20240506.xlsx").Times(1));
 }
 
 TEST(AutoUpload, AServerThatStoresBesideAnOlderFileOfTheNameIsNotTakenAtItsWord)
@@ -461,9 +486,27 @@ TEST(AutoUpload, AServerThatStoresBesideAnOlderFileOfTheNameIsNotTakenAtItsWord)
     runs.Run();
     ASSERT_TRUE(WriteFile(runs.Ftp.Path("0001_1000_20240506.xlsx"), OlderSheetOfTheSameSize()));
     runs.Ftp.Restart({.RefusedCommands = {"DELE"}, .RenamesOnCollision = true});
-    EXPECT_THAT(runs.Run(), StartsWith("未上报|文件:0001_1000_20240506.xlsx在FTP服务器上不完整或另有同名文件"));
+    const std::string blocked =
+        "未上报|文件:0001_1000_20240506.xlsx在FTP服务器上另有同名文件，且服务器既不允许删除也不允许"
+        "覆盖，本系统不再以此名上传；请在FTP服务器上删除该同名文件，下次上报时将重新上传。服务器已将"
+        "本文件另存为：0001_1000_20240506.xlsx.1 待下次上报：0001_1000_20240506.xlsx";
+    EXPECT_EQ(runs.Run(), blocked);
     EXPECT_THAT(runs.Data.Files(), SizeIs(3));
-    EXPECT_THAT(runs.Ftp.Files(), Contains("0001_1000_20240506.xlsx.1"));
+    // No further copy is made, and the text still names the one that there is.
+    runs.Run();
+    EXPECT_THAT(runs.Log, Contains(HasSubstr("服务器已将本文件另存为：0001_1000_20240506.xlsx.1")));
+    EXPECT_THAT(runs.Ftp.Files(),
+                ElementsAre("0001_1000_20240506.xlsx", "0001_1000_20240506.xlsx.1", "0003_1000_20240506.xlsx",
+                            StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_EQ(ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx.1")),
+              ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx"));
+
+    // Once the operator has removed the older file, the sheet goes under its own name.
+    ASSERT_TRUE(RemoveFile(runs.Ftp.Path("0001_1000_20240506.xlsx")));
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_EQ(ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx")),
+              ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx"));
+    EXPECT_THAT(runs.Data.Files(), SizeIs(4));
 }
 
 TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
@@ -506,12 +549,12 @@ TEST(AutoUpload, APackageInDoubtIsSettledBeforeAnUploadByHandOfItsDay)
 {
     Runs runs;
     runs.Configure({{"FILTYP", "01"}});
-    runs.Ftp.Restart({.RefusedCommands = {"SIZE"}, .LostReplies = "A001_0001_*"});
+    runs.Ftp.Restart({.RefusedCommands = {"SIZE", "MLST", "LIST"}, .LostReplies = "A001_0001_*"});
     EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|文件:A001_"), HasSubstr("无法确认是否已完整上传至FTP服务器")));
     ManualUpload byHand(DataType::LargePayments);
     byHand.SetDataDate("20240506");
     const auto upload = [&] {
-        ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(runs.Data.Payments())) &&
+        ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(AsListed(runs.Data.Payments()))) &&
                     byHand.BuildFile(ReportFormat::Package));
         byHand.Send({}, [] {});
     };
@@ -521,8 +564,8 @@ TEST(AutoUpload, APackageInDoubtIsSettledBeforeAnUploadByHandOfItsDay)
 
     runs.Ftp.Restart();
     upload();
-    EXPECT_THAT(runs.Boxes.TakeTexts(),
-                ElementsAre(HasSubstr("本次未再上传"), StartsWith("本次上报同时补报了以下等待中的文件：A001_0003_")));
+    // The totals' package was confirmed, and went with the run.
+    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre(HasSubstr("本次未再上传")));
     EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0001_"), StartsWith("A001_0003_")));
     EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
     EXPECT_EQ(runs.Marks(), "yes yes");
@@ -559,6 +602,86 @@ TEST(AutoUpload, DoesNothingWithoutAConfiguration)
     EXPECT_THAT(runs.Log, ElementsAre(StartsWith("ERR ")));
     EXPECT_EQ(runs.Run(true), "");
     EXPECT_THAT(runs.TakeRequests(), IsEmpty());
+}
+
+// Moves the installation's journal into the report directory as the version before this one kept it: a record set
+// with flags, each file's requests holding every text, and no digests.
+std::size_t WriteOlderJournal(const std::function<bool(const Delivery&)>& isOnServer)
+{
+    const QXString folder = GetSysProperty(property::ROOT_DIRECTORY) + "BankData\\Quorant\\Deliveries\\";
+    const QXString older = GetSysProperty(property::REPORT_DIRECTORY) + "Deliveries\\";
+    DeliveryJournal journal(folder);
+    EXPECT_EQ(journal.Load(), JournalState::Ready);
+    QXPropertyVector records;
+    for (const Delivery& entry : journal.Entries()) {
+        QXProperty record = {{"KEY", entry.Key},
+                             {"DTATYP", DataTypeCode(entry.Type)},
+                             {"FILTYP", entry.Format == ReportFormat::Package ? "01" : "02"},
+                             {"ORIGIN", "A"},
+                             {"DTADAT", entry.DataDate},
+                             {"FILNAM", entry.Name},
+                             {"FILSIZ", std::to_string(entry.Size)},
+                             {"REPORT", entry.Report.Join(",")}};
+        if (isOnServer(entry)) {
+            record.SetValue("PUTTRY", "Y");
+            record.SetValue("ONSRVR", "Y");
+        }
+        records.push_back(std::move(record));
+        EXPECT_TRUE(ForceDirectories(older));
+        EXPECT_TRUE(CopyFile(journal.CopyPath(entry), older + entry.Key + ".file"));
+        EXPECT_TRUE(WriteFile(older + entry.Key + ".requests", IniPlusToXml(*journal.TakeRequests(entry))));
+    }
+    QXIniPlus text;
+    text.SetSection("Deliveries", std::move(records));
+    EXPECT_TRUE(WriteFile(older + "journal.txt", text.ToString()));
+    std::filesystem::remove_all(NativePath(folder));
+    return journal.Entries().size();
+}
+
+// What the version before left unfinished is taken over at the first run: each file once on the server, each
+// record once on the back end, and the user is told.
+TEST(AutoUpload, AnUpgradeTakesOverTheJournalThatTheVersionBeforeKeptInTheReportDirectory)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    EXPECT_THAT(runs.Run(), StartsWith("未上报|"));
+    // The earlier version had put the totals' package, and then was stopped.
+    runs.Ftp.Restart();
+    const std::string built = GetSysProperty(property::REPORT_DIRECTORY);
+    QXString putName;
+    ASSERT_EQ(WriteOlderJournal([&](const Delivery& entry) {
+                  const bool isPut = entry.Type == DataType::DailyTotals && entry.Format == ReportFormat::Package;
+                  if (isPut) {
+                      putName = entry.Name;
+                      EXPECT_TRUE(CopyFile(built + entry.Name, runs.Ftp.Path(entry.Name)));
+                  }
+                  return isPut;
+              }),
+              4);
+
+    EXPECT_EQ(runs.Run(), "已上报|");
+    EXPECT_THAT(runs.Log, Contains(AllOf(StartsWith("MSG 已接续旧版本的上报记录 "), HasSubstr("Deliveries"),
+                                         EndsWith(" 中未完成的4个文件，将随本次上报发送"))));
+    ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_THAT(runs.Ftp.Commands(), Not(Contains("STOR " + putName)));
+    EXPECT_FALSE(FileExists(built + "Deliveries\\journal.txt"));
+
+    // Nothing is taken over or sent twice afterwards.
+    runs.Advance(std::chrono::hours(24));
+    runs.Run();
+    EXPECT_THAT(Column(runs.Data.Files(), "DTADAT"), Contains("2024-05-06").Times(4));
+}
+
+// An older journal that this version cannot read stops every delivery, and is named.
+TEST(AutoUpload, AnOlderJournalThatCannotBeReadStopsDeliveryAndIsNamed)
+{
+    Runs runs;
+    const QXString older = GetSysProperty(property::REPORT_DIRECTORY) + "Deliveries\\";
+    ASSERT_TRUE(ForceDirectories(older));
+    ASSERT_TRUE(WriteFile(older + "journal.txt", "[Deliveries]\nKEY=../x\n"));
+    EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|上报记录"), HasSubstr("Deliveries"), HasSubstr("已损坏")));
+    EXPECT_THAT(runs.Ftp.Files(), IsEmpty());
+    EXPECT_TRUE(FileExists(older + "journal.txt"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace qx {
 namespace {
 
@@ -242,20 +244,33 @@ TEST_F(DeliveryJournalTest, APackageTextIsKeptOnlyInItsCopy)
     EXPECT_EQ(damaged.TakeRequests(damaged.Entries().front()), std::nullopt);
 }
 
-// A journal of the earlier layout, whose requests hold every text, is still read.
-TEST_F(DeliveryJournalTest, ReadsAJournalOfTheEarlierLayout)
+// Journals of the earlier layouts, without what a name held before the put, are still read; the requests of layout 2
+// hold every text.
+TEST_F(DeliveryJournalTest, ReadsAJournalOfTheEarlierLayouts)
 {
     ASSERT_TRUE(EnterReport(Journal));
-    std::string text = *ReadFile(JournalPath());
-    ASSERT_TRUE(text.starts_with("QUORANT DELIVERY JOURNAL 3\n"));
-    text[text.find('3')] = '2';
-    const std::size_t end = text.rfind("END ");
-    text = text.substr(0, end) + "END 2 " + DigestOf(text.substr(0, end)) + "\n";
-    ASSERT_TRUE(WriteFile(JournalPath(), text));
-    DeliveryJournal reopened(Dir.Path("Deliveries\\"));
-    ASSERT_EQ(reopened.Load(), JournalState::Ready);
-    ASSERT_EQ(reopened.Entries().size(), 2);
-    EXPECT_EQ(reopened.TakeRequests(reopened.Entries().front())->GetValue(RECORDS_SECTION, "FILCOT"), "a ;b\r\n<c>");
+    const std::string current = *ReadFile(JournalPath());
+    ASSERT_TRUE(current.starts_with("QUORANT DELIVERY JOURNAL 4\n"));
+    const auto sealed = [](const std::string& text) {
+        const std::size_t end = text.rfind("END ");
+        return text.substr(0, end) + "END 2 " + DigestOf(text.substr(0, end)) + "\n";
+    };
+    for (const char layout : {'2', '3'}) {
+        std::string text = std::regex_replace(current, std::regex(" before=[^ \n]* copies=[^ \n]*"), "");
+        text[text.find('4')] = layout;
+        text = sealed(text);
+        ASSERT_TRUE(WriteFile(JournalPath(), text));
+        DeliveryJournal reopened(Dir.Path("Deliveries\\"));
+        ASSERT_EQ(reopened.Load(), JournalState::Ready) << layout;
+        ASSERT_EQ(reopened.Entries().size(), 2);
+        EXPECT_EQ(reopened.Entries().front().Before, NameBefore::Unknown);
+        EXPECT_EQ(reopened.TakeRequests(reopened.Entries().front())->GetValue(RECORDS_SECTION, "FILCOT"),
+                  "a ;b\r\n<c>");
+        // An older journal cannot say what only the newer layout can.
+        ASSERT_TRUE(
+            WriteFile(JournalPath(), sealed(std::regex_replace(text, std::regex("put=waiting"), "put=blocked"))));
+        EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), JournalState::Damaged);
+    }
 }
 
 // A fault at any step of an entering leaves both files entered with whole copies, or neither and nothing of them.

@@ -16,9 +16,11 @@ using Texts = std::vector<std::string>;
 using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 // The day's rows as a window lists them.
 QXPropertyVector ListedRows(ReportingRig& rig, DataType type)
@@ -82,10 +84,11 @@ TEST(ManualUpload, ReportsTotalsAsASheetButNotWithoutARow)
 
 TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
 {
+    // One box tells why, and names the file that waits.
     const std::pair<FtpFaults, const char*> cases[] = {
-        {{.RefusedCommands = {"PASS"}}, "连接FTP服务器失败！"},
-        {{.RefusedCommands = {"CWD"}}, "改变FTP服务器的工作目录失败！"},
-        {{.DroppedFiles = "*"}, "文件上传失败！"},
+        {{.RefusedCommands = {"PASS"}}, "FTP服务器拒绝了登录，请检查数据上报配置中的FTP用户名和密码！\n文件:A001_"},
+        {{.RefusedCommands = {"CWD"}}, "改变FTP服务器的工作目录失败！\n文件:A001_"},
+        {{.DroppedFiles = "*"}, "文件:A001_"},
     };
     ReportingRig rig;
     for (const auto& [faults, text] : cases) {
@@ -93,7 +96,8 @@ TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
         const bool isFirst = rig.Ftp.Commands().empty();
         rig.Ftp.Restart(faults);
         ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
-        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(text));
+        const char* outcome = faults.DroppedFiles.empty() ? ".xml等待下次上报" : ".xml上传失败，等待下次上报";
+        EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(AllOf(StartsWith(text), EndsWith(outcome))));
         const Texts expected = isFirst ? Texts{"JRCFGGET"} : Texts{"JRCFGGET", "JRFILQRY"};
         EXPECT_EQ(rig.TakeRequests(), expected);
     }

@@ -423,7 +423,9 @@ TEST(ManualReportForm, WithTheServerDownTheUserSeesWhyAndCanTryAgain)
     TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
     rig.Ftp.Stop();
     Upload(form, "btUploadXML");
-    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("连接FTP服务器失败！"));
+    // One box says why, and names the file that waits.
+    EXPECT_THAT(rig.Boxes.TakeTexts(),
+                ElementsAre(testing::MatchesRegex("连接FTP服务器失败！\n文件:A001_0001_.*[.]xml等待下次上报")));
     EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRCFGGET", "JRPAYQRY"));
     EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), Each("01"));
     EXPECT_THAT(rig.Data.Files(), IsEmpty());

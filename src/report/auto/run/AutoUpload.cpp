@@ -69,6 +69,7 @@ std::optional<AutoUpload::Folders> AutoUpload::FindFolders()
     if (!ReportDirectory(folders.Report)) {
         return std::nullopt;
     }
+    folders.OlderJournal = OlderJournalDirectory();
     try {
         folders.Journal = DeliveryJournalDirectory();
     } catch (const TException&) {
@@ -107,6 +108,16 @@ void AutoUpload::RunUpload(bool isManualRun, const std::optional<Folders>& folde
         told.OnJournalFailure(state, journal.Directory());
         AddTaskRow(false, log);
         return;
+    }
+    std::size_t taken = 0;
+    if (const JournalState older = journal.TakeOver(folders->OlderJournal, taken); older != JournalState::Ready) {
+        told.OnJournalFailure(older, folders->OlderJournal);
+        AddTaskRow(false, log);
+        return;
+    }
+    if (taken > 0) {
+        const FolderText text = TakenOverText(taken);
+        log.NamedMessage(text.Before, folders->OlderJournal, text.After);
     }
     Deliverer deliverer(journal, told, *FConfig, stop);
     RunUnderLock({isManualRun, log, journal, deliverer}, stop);

@@ -23,7 +23,8 @@ public:
     // Where a run writes its files, and where its journal lies.
     struct Folders {
         QXString Report;
-        QXString Journal; // empty when the installation cannot be found
+        QXString Journal;      // empty when the installation cannot be found
+        QXString OlderJournal; // where the version before kept its journal
     };
 
     // UI thread: nothing, after its box, when the host has no report directory.

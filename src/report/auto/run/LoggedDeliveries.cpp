@@ -35,9 +35,6 @@ void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delive
     case DeliveryFailure::NotAsked:
         FLog.Failure("查询后台已存储的上报文件失败"_gbk);
         break;
-    case DeliveryFailure::NotStored:
-        FLog.Failure("文件上传失败！"_gbk);
-        break;
     case DeliveryFailure::RecordsNotStored:
         FLog.Failure("上报文件发送至后台存储失败"_gbk);
         break;
@@ -45,12 +42,8 @@ void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delive
         FLog.Failure(delivery->Type == DataType::LargePayments ? "修改大额数据上报状态失败"_gbk
                                                                : "修改总额数据上报状态失败"_gbk);
         break;
-    case DeliveryFailure::CopyLost:
-    case DeliveryFailure::Lost:
-    case DeliveryFailure::NotConfirmed:
-    case DeliveryFailure::RemnantStays:
-    case DeliveryFailure::RequestsLost:
-        FLog.FileFailure(delivery->Name, FileFailureText(failure));
+    default:
+        FLog.FileFailure(delivery->Name, FileFailureText(failure, *delivery, detail));
         break;
     }
 }
@@ -66,7 +59,7 @@ void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal, const Deliver
     std::vector<RunLog::WaitingFile> files;
     for (const Delivery& entry : journal.Entries()) {
         if (deliveries.HasFailed(entry.Key)) {
-            files.push_back({entry.Name, WaitingText(entry), entry.Put == PutState::OnServer});
+            files.push_back({entry.Name, WaitingText(entry), StageOf(entry)});
         }
     }
     FLog.Waiting(files);

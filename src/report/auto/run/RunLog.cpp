@@ -3,11 +3,18 @@
 #include "common/Translation.h"
 #include "platform/system/CodePage.h"
 
+#include <array>
+
 namespace qx {
 
 void RunLog::Message(std::string_view gbkText) const
 {
     FListener.WriteLog(LOG_MESSAGE, GetMappedText(gbkText), true);
+}
+
+void RunLog::NamedMessage(std::string_view gbkBefore, const QXString& name, std::string_view gbkAfter) const
+{
+    FListener.WriteLog(LOG_MESSAGE, GetMappedText(gbkBefore) + name + GetMappedText(gbkAfter), true);
 }
 
 void RunLog::Error(std::string_view gbkText) const
@@ -33,17 +40,20 @@ void RunLog::FileFailure(const QXString& name, std::string_view gbkText)
 
 void RunLog::NamedFailure(std::string_view gbkBefore, const QXString& name, std::string_view gbkAfter)
 {
-    FErrorText = GetMappedText(gbkBefore) + name + GetMappedText(gbkAfter);
-    FListener.WriteLog(LOG_ERROR, FErrorText, true);
+    const QXString text = GetMappedText(gbkBefore) + name + GetMappedText(gbkAfter);
+    if (!FHasFailed) {
+        FErrorText = text;
+    }
+    FHasFailed = true;
+    FListener.WriteLog(LOG_ERROR, text, true);
 }
 
 void RunLog::Waiting(const std::vector<WaitingFile>& files)
 {
-    QXStringVector toPut;
-    QXStringVector toRecord;
+    std::array<QXStringVector, 3> byStage;
     for (const WaitingFile& file : files) {
         FListener.WriteLog(LOG_ERROR, GetMappedText("文件:"_gbk) + file.Name + GetMappedText(file.GbkText), true);
-        (file.IsOnServer ? toRecord : toPut).push_back(file.Name);
+        byStage.at(static_cast<std::size_t>(file.Stage)).push_back(file.Name);
     }
     const auto add = [this](const QXStringVector& names, std::string_view gbkHeading) {
         if (!names.empty()) {
@@ -51,13 +61,15 @@ void RunLog::Waiting(const std::vector<WaitingFile>& files)
             FErrorText = FErrorText.empty() ? list : QXString(FErrorText + " " + list);
         }
     };
-    add(toPut, "待下次上报："_gbk);
-    add(toRecord, "已上传、待下次登记："_gbk);
+    add(byStage[static_cast<std::size_t>(DeliveryStage::ToPut)], "待下次上报："_gbk);
+    add(byStage[static_cast<std::size_t>(DeliveryStage::ToStore)], "已上传、待下次登记："_gbk);
+    add(byStage[static_cast<std::size_t>(DeliveryStage::ToMark)], "已上传并登记、待下次修改上报状态："_gbk);
 }
 
 void RunLog::Failure(std::string_view gbkText)
 {
     FErrorText = GetMappedText(gbkText);
+    FHasFailed = true;
     Error(gbkText);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "report/auto/run/RunListener.h"
+#include "report/core/DeliveryTexts.h"
 #include "types/QXStringVector.h"
 
 namespace qx {
@@ -12,6 +13,8 @@ public:
     explicit RunLog(RunListener& listener) : FListener(listener) {}
 
     void Message(std::string_view gbkText) const;
+    // A name in the current character set between two texts.
+    void NamedMessage(std::string_view gbkBefore, const QXString& name, std::string_view gbkAfter) const;
     void Error(std::string_view gbkText) const;
 
     // The names are in the current character set.
@@ -20,7 +23,8 @@ public:
     // The file's day and type have been reported otherwise, so it is not sent.
     void FileDropped(const QXString& name) const;
 
-    // A failure that names its file: it is logged, and becomes the row's error text.
+    // A failure that names its file: it is logged, and becomes the row's error text unless an earlier failure, which
+    // may be its cause, has.
     void FileFailure(const QXString& name, std::string_view gbkText);
 
     // The same for a name in the current character set between two texts.
@@ -30,11 +34,12 @@ public:
     struct WaitingFile {
         QXString Name;
         std::string GbkText;
-        bool IsOnServer;
+        DeliveryStage Stage;
     };
 
     // Logs a line for each file that waits for the next run, and adds their names to the row's error text: those
-    // that the server does not hold yet, and those of which only the back end has still to hear.
+    // that the server does not hold yet, those whose records the back end has still to store, and those whose rows
+    // have still to be marked.
     void Waiting(const std::vector<WaitingFile>& files);
 
     // Logs an error and makes it the row's error text; the last one wins.
@@ -48,6 +53,7 @@ public:
 private:
     RunListener& FListener;
     QXString FErrorText;
+    bool FHasFailed = false; // the error text tells of a failure, not of a remark or a waiting file
 };
 
 } // namespace qx
