@@ -100,10 +100,12 @@ std::array<char, 33> BareIdentifier()
 // Each run between the bytes that are escaped is appended whole.
 void AppendEscaped(std::string& text, std::string_view value)
 {
-    for (std::size_t special = value.find_first_of("&<>"); special != std::string_view::npos;
-         special = value.find_first_of("&<>")) {
+    constexpr std::string_view SPECIAL = "&<>\r";
+    for (std::size_t special = value.find_first_of(SPECIAL); special != std::string_view::npos;
+         special = value.find_first_of(SPECIAL)) {
         text.append(value.substr(0, special));
-        text += value[special] == '&' ? "&amp;" : value[special] == '<' ? "&lt;" : "&gt;";
+        const char c = value[special];
+        text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&#13;";
         value.remove_prefix(special + 1);
     }
     text.append(value);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <limits>
 
 namespace qx {
@@ -129,26 +130,41 @@ bool IsDigest(std::string_view text)
            std::ranges::all_of(text, [](char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
+// A number as the journal writes it: decimal digits, and no leading zero but that of 0 itself.
 std::optional<std::uintmax_t> NumberOf(std::string_view text)
 {
     std::uintmax_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() ? std::optional(number)
-                                                                                     : std::nullopt;
+    const bool canonical = !text.empty() && (text[0] != '0' || text.size() == 1);
+    return canonical && error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-// "yyyy-mm-dd" of a day that exists.
+// The value of a field of fixed width, such as the month of a date, which keeps its leading zeros.
+std::optional<unsigned> DigitsOf(std::string_view digits)
+{
+    unsigned number = 0;
+    for (const char c : digits) {
+        if (!IsAsciiDigit(c)) {
+            return std::nullopt;
+        }
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number;
+}
+
+// "yyyy-mm-dd" of a day that exists, from the year 1 on.
 bool IsDate(std::string_view text)
 {
-    constexpr std::array<int, 12> DAYS{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return false;
     }
-    const std::optional<std::uintmax_t> year = NumberOf(text.substr(0, 4));
-    const std::optional<std::uintmax_t> month = NumberOf(text.substr(5, 2));
-    const std::optional<std::uintmax_t> day = NumberOf(text.substr(8, 2));
-    return year && month && day && *month >= 1 && *month <= 12 && *day >= 1 &&
-           *day <= static_cast<std::uintmax_t>(DAYS[*month - 1]);
+    const std::optional<unsigned> year = DigitsOf(text.substr(0, 4));
+    const std::optional<unsigned> month = DigitsOf(text.substr(5, 2));
+    const std::optional<unsigned> day = DigitsOf(text.substr(8, 2));
+    return year && month && day && *year >= 1 &&
+           std::chrono::year_month_day(std::chrono::year(static_cast<int>(*year)), std::chrono::month(*month),
+                                       std::chrono::day(*day))
+               .ok();
 }
 
 // A name as the builder writes it: a plain name in the current folder, of its form's extension, with its date.
@@ -182,20 +198,30 @@ QXString Escaped(std::string_view text)
     return escaped;
 }
 
+// Only the bytes that Escaped would have escaped, each as it writes them: upper-case digits.
 std::optional<QXString> Unescaped(std::string_view text)
 {
+    const auto digitOf = [](char c) -> std::optional<unsigned> {
+        if (IsAsciiDigit(c)) {
+            return static_cast<unsigned>(c - '0');
+        }
+        return c >= 'A' && c <= 'F' ? std::optional(static_cast<unsigned>(c - 'A' + 10)) : std::nullopt;
+    };
     QXString plain;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (KeepsInLine(text[at])) {
             plain += text[at];
             continue;
         }
-        unsigned byte = 0;
-        if (text[at] != '%' || at + 2 >= text.size() ||
-            std::from_chars(text.data() + at + 1, text.data() + at + 3, byte, 16).ptr != text.data() + at + 3) {
+        if (text[at] != '%' || text.size() - at < 3) {
             return std::nullopt;
         }
-        plain += static_cast<char>(byte);
+        const std::optional<unsigned> high = digitOf(text[at + 1]);
+        const std::optional<unsigned> low = digitOf(text[at + 2]);
+        if (!high || !low || KeepsInLine(static_cast<char>(*high << 4 | *low))) {
+            return std::nullopt;
+        }
+        plain += static_cast<char>(*high << 4 | *low);
         at += 2;
     }
     return plain;

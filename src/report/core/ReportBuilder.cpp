@@ -21,10 +21,11 @@ constexpr char SHEET_EXTENSION[] = ".xlsx";
 constexpr char OPERATION_NEW[] = "01";
 constexpr char OPERATION_CHANGE[] = "02";
 
-// None of the three can be the second byte of a Chinese character.
+// None of the four can be the second byte of a Chinese character. A reader turns a CR that stands as it is, alone or
+// before LF, into LF; as a reference it reads back as it was stored.
 constexpr std::string_view EntityOf(char c)
 {
-    return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "";
+    return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\r' ? "&#13;" : "";
 }
 
 void AppendEscaped(std::string& text, std::string_view value)

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <functional>
 #include <sys/resource.h>
 
 namespace qx {
@@ -132,6 +135,59 @@ TEST_F(XlsxFileTest, AFullTemporaryFolderFailsTheSaveAndLeavesNoFile)
     EXPECT_THAT(ReadWorkbookValues(Path), Optional(WorkbookValues{{text}}));
 }
 
+// The most heap that a piece of work takes beyond what was taken before it, on any thread, where a sanitizer counts it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+
+class HeapWatch {
+public:
+    static std::optional<std::intmax_t> PeakOf(const std::function<void()>& work)
+    {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+        if (!installed) {
+            return std::nullopt;
+        }
+        Current = 0;
+        Peak = 0;
+        Watching = true;
+        work();
+        Watching = false;
+        return Peak.load();
+    }
+
+private:
+    static void OnMalloc(const volatile void*, std::size_t size)
+    {
+        if (Watching) {
+            const std::intmax_t now = Current += static_cast<std::intmax_t>(size);
+            for (std::intmax_t peak = Peak; now > peak && !Peak.compare_exchange_weak(peak, now);) {
+            }
+        }
+    }
+    static void OnFree(const volatile void* block)
+    {
+        if (Watching && block != nullptr) {
+            Current -= static_cast<std::intmax_t>(__sanitizer_get_allocated_size(block));
+        }
+    }
+
+    static inline std::atomic<bool> Watching = false;
+    static inline std::atomic<std::intmax_t> Current = 0;
+    static inline std::atomic<std::intmax_t> Peak = 0;
+};
+#else
+class HeapWatch {
+public:
+    static std::optional<std::intmax_t> PeakOf(const std::function<void()>& work)
+    {
+        work();
+        return std::nullopt;
+    }
+};
+#endif
+
 // A workbook as the writer builds it, and the same damaged as a failed write into one of its parts would leave it.
 class XlsxCheckTest : public testing::Test {
 protected:
@@ -219,6 +275,96 @@ TEST_F(XlsxCheckTest, RefusesEveryDamagedWorkbook)
             ADD_FAILURE() << damage.Name << " was taken";
         } catch (const Exception& error) {
             EXPECT_THAT(error.Message, HasSubstr(damage.Fault)) << damage.Name;
+        }
+    }
+}
+
+// The archive's own structure damaged, or its sizes changed to claim more than the writer can have written: each is
+// refused with an error, soon and within little memory, whatever the archive declares.
+TEST_F(XlsxCheckTest, RefusesADamagedArchiveWithinBoundedMemory)
+{
+    const Worksheet small = Column({"1", "华东公司"_gbk, "<a>&\""});
+    const TempDir folder;
+    const std::string workbook = SaveXlsxFile(folder.Path("small.xlsx"), small, "");
+    const auto offsets = [](const std::string& zip, std::string_view signature) {
+        std::vector<std::size_t> found;
+        for (std::size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 1)) {
+            found.push_back(at);
+        }
+        return found;
+    };
+    const auto readWord = [](const std::string& zip, std::size_t at) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            word |= static_cast<std::uint32_t>(static_cast<unsigned char>(zip[at + i])) << (8 * i);
+        }
+        return word;
+    };
+    const auto writeWord = [](std::string& zip, std::size_t at, std::uint32_t word) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            zip[at + i] = static_cast<char>((word >> (8 * i)) & 0xFF);
+        }
+    };
+    const std::vector<std::size_t> local = offsets(workbook, "PK\3\4");
+    const std::vector<std::size_t> central = offsets(workbook, "PK\1\2");
+    ASSERT_GE(local.size(), 5);
+    ASSERT_EQ(local.size(), central.size());
+
+    struct Damage {
+        std::string Name;
+        std::string Bytes;
+        const Worksheet* Sheet;
+    };
+    std::vector<Damage> damages;
+    for (std::size_t entry = 0; entry < local.size(); ++entry) {
+        std::string zeroed = workbook;
+        zeroed.replace(local[entry], 4, 4, '\0');
+        damages.push_back({"zeros over local header " + std::to_string(entry), zeroed, &small});
+        // The declared size of an entry, where the central directory and the entry's own header give it.
+        for (const std::uint32_t raise : {2U, 0xC800'0000U}) {
+            std::string raised = workbook;
+            writeWord(raised, central[entry] + 24, readWord(raised, central[entry] + 24) + raise);
+            if (readWord(raised, local[entry] + 22) != 0) {
+                writeWord(raised, local[entry] + 22, readWord(raised, local[entry] + 22) + raise);
+            }
+            damages.push_back(
+                {"size of entry " + std::to_string(entry) + " raised by " + std::to_string(raise), raised, &small});
+            raised[local[entry] + 28] = static_cast<char>(raised[local[entry] + 28] + 1);
+            damages.push_back({"size and extra field of entry " + std::to_string(entry) + " raised", raised, &small});
+        }
+    }
+    for (const std::size_t cut : {workbook.size() - 1, workbook.size() - 22, workbook.size() / 2, std::size_t{30}}) {
+        damages.push_back({"cut to " + std::to_string(cut) + " bytes", workbook.substr(0, cut), &small});
+    }
+    // Parts that inflate a hundredfold and more: one of no rows at all, and a sheet whose first row never ends.
+    constexpr std::size_t INFLATED = 12 << 20; // less than the sheet could be, more than any other part
+    const std::optional<std::string> types = ChangeWorkbookPart(Package, "[Content_Types].xml", [](const std::string&) {
+        return "<Types>" + std::string(INFLATED, ' ') + "</Types>";
+    });
+    const std::optional<std::string> endless =
+        ChangeWorkbookPart(Package, "xl/worksheets/sheet1.xml", [](const std::string& xml) {
+            return xml.substr(0, xml.find("<row ")) + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                   std::string(INFLATED, ' ') + "</t></is></c>";
+        });
+    ASSERT_TRUE(types && endless);
+    ASSERT_LT(types->size(), Package.size() + INFLATED / 100);
+    ASSERT_LT(endless->size(), Package.size() + INFLATED / 100);
+    damages.push_back({"types that inflate without rows", *types, &Sheet});
+    damages.push_back({"a sheet whose first row never ends", *endless, &Sheet});
+
+    constexpr std::intmax_t MOST_HEAP = 8 << 20;
+    for (const Damage& damage : damages) {
+        bool refused = false;
+        const std::optional<std::intmax_t> peak = HeapWatch::PeakOf([&] {
+            try {
+                CheckXlsxPackage(damage.Bytes, *damage.Sheet);
+            } catch (const Exception& error) {
+                refused = !error.Message.empty();
+            }
+        });
+        EXPECT_TRUE(refused) << damage.Name;
+        if (peak) {
+            EXPECT_LT(*peak, MOST_HEAP) << damage.Name;
         }
     }
 }

@@ -169,6 +169,50 @@ TEST_F(DeliveryJournalTest, RefusesAJournalThatItDidNotWriteAndRemovesNothing)
     EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), JournalState::Damaged) << "a folder in its place";
 }
 
+// A line that the journal would have written otherwise, the same in meaning, is not one that it wrote: the next write
+// would give other bytes. The canonical forms of the same values read, so that it is the form that is refused.
+TEST_F(DeliveryJournalTest, RefusesALineInAFormThatItDoesNotWrite)
+{
+    ASSERT_TRUE(EnterReport(Journal));
+    const std::string whole = *ReadFile(JournalPath());
+    const std::string body = whole.substr(0, whole.rfind("END "));
+    const auto resealed = [](std::string text,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+        for (const auto& [from, to] : changes) {
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                text.replace(at, from.size(), to);
+            }
+        }
+        return text + "END 2 " + DigestOf(text) + '\n';
+    };
+    const auto dated = [&](std::string_view date, std::string_view digits) {
+        return resealed(body, {{"2024-05-06", date}, {"20240506", digits}});
+    };
+    const struct {
+        const char* Name;
+        std::string Text;
+        JournalState State;
+    } lines[] = {
+        {"an escape in upper case", resealed(body, {{"_p1.xml", "%2Bp1.xml"}}), JournalState::Ready},
+        {"an escape in lower case", resealed(body, {{"_p1.xml", "%2bp1.xml"}}), JournalState::Damaged},
+        {"a Chinese name in lower case", resealed(body, {{"_p1.xml", "%b4%f3.xml"}}), JournalState::Damaged},
+        {"an escaped underscore", resealed(body, {{"_p1.xml", "%5Fp1.xml"}}), JournalState::Damaged},
+        {"an escaped letter", resealed(body, {{"_p1.xml", "_%701.xml"}}), JournalState::Damaged},
+        {"a size with a leading zero", resealed(body, {{"size=10 ", "size=010 "}}), JournalState::Damaged},
+        {"a size of zeros", resealed(body, {{"size=10 ", "size=00 "}}), JournalState::Damaged},
+        {"a leap day", dated("2024-02-29", "20240229"), JournalState::Ready},
+        {"the 29th of February of a common year", dated("2025-02-29", "20250229"), JournalState::Damaged},
+        {"the 29th of February of 1900", dated("1900-02-29", "19000229"), JournalState::Damaged},
+        {"the year 0", dated("0000-01-01", "00000101"), JournalState::Damaged},
+    };
+    for (const auto& [name, text, state] : lines) {
+        const std::vector<std::string> files = FolderFiles();
+        ASSERT_TRUE(WriteFile(JournalPath(), text)) << name;
+        EXPECT_EQ(DeliveryJournal(Dir.Path("Deliveries\\")).Load(), state) << name;
+        EXPECT_EQ(FolderFiles(), files) << name;
+    }
+}
+
 TEST_F(DeliveryJournalTest, AFileThatCannotBeEnteredLeavesNothingOfItsReport)
 {
     Sheet.Workbook.reset();

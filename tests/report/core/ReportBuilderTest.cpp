@@ -7,6 +7,7 @@
 #include "support/host/ReportData.h"
 #include "support/host/StandInHost.h"
 
+#include <QProcess>
 #include <gmock/gmock.h>
 
 namespace qx {
@@ -118,6 +119,25 @@ TEST_F(ReportBuilderTest, WritesAnAutomaticPackageOfPayments)
                                                      {"FILCOT", Utf8ToAnsi(expected)},
                                                      {"UPLTIM", "2024-05-06 09:30:15"},
                                                      {"AUTOUP", "Y"}}));
+}
+
+// An XML reader turns a line break of CR LF, or a lone CR, into LF, so a CR in a value must travel as a reference
+// for the authority to read what was stored.
+TEST_F(ReportBuilderTest, ALineBreakInAValueReadsBackAsItWasStored)
+{
+    QXProperty payment = Payment();
+    payment.SetValue("REMARK", "第一行\r\n第二行"_gbk);
+    payment.SetValue("USEEXP", "a\rb\nc"_gbk);
+    const ReportFile file = Built(ReportFormat::Package, {payment});
+    EXPECT_THAT(file.Records.front().GetValue("FILCOT"), HasSubstr("<remark>第一行&#13;\n第二行</remark>\r\n"_gbk));
+
+    QProcess reader;
+    reader.start("xmllint", {"--xpath", "concat(//remark, '|', //moneyUseExplain)",
+                             QString::fromStdString((Dir.Native() / std::string(file.Name)).string())});
+    ASSERT_TRUE(reader.waitForFinished());
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_EQ(reader.readAllStandardOutput().toStdString(),
+              "第一行\r\n第二行|a\rb\nc\n"); // xmllint ends what it prints with a line
 }
 
 TEST_F(ReportBuilderTest, AManualSheetOfTotalsCodesTheOperationAndHasTwoRecords)

@@ -5,6 +5,7 @@
 #include <gsf/gsf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -36,18 +37,24 @@ Owned<GsfInfile> OpenZip(std::string_view archive)
     return Owned<GsfInfile>(source ? gsf_infile_zip_new(source.get(), nullptr) : nullptr);
 }
 
-// A folder of an archive has children; an entry with bytes has none, and -1 for their number.
-void AddEntryPaths(GsfInfile* folder, const std::string& prefix, std::vector<std::string>& paths)
+// A folder of an archive has children; an entry with bytes has none, and -1 for their number. False when an entry
+// cannot be opened, as when its header is damaged.
+bool AddEntryPaths(GsfInfile* folder, const std::string& prefix, std::vector<std::string>& paths)
 {
     for (int i = 0; i < gsf_infile_num_children(folder); ++i) {
         const Owned<GsfInput> child(gsf_infile_child_by_index(folder, i));
-        const std::string path = prefix + gsf_input_name(child.get());
+        const char* name = child ? gsf_input_name(child.get()) : nullptr;
+        if (name == nullptr) {
+            return false;
+        }
+        const std::string path = prefix + name;
         if (gsf_infile_num_children(GSF_INFILE(child.get())) < 0) {
             paths.push_back(path);
-        } else {
-            AddEntryPaths(GSF_INFILE(child.get()), path + '/', paths);
+        } else if (!AddEntryPaths(GSF_INFILE(child.get()), path + '/', paths)) {
+            return false;
         }
     }
+    return true;
 }
 
 bool WriteEntries(GsfOutfile* storage, const std::vector<CompoundEntry>& entries)
@@ -74,11 +81,11 @@ std::optional<std::vector<std::string>> ZipEntryPaths(std::string_view archive)
         return std::nullopt;
     }
     std::vector<std::string> paths;
-    AddEntryPaths(zip.get(), {}, paths);
-    return paths;
+    return AddEntryPaths(zip.get(), {}, paths) ? std::optional(std::move(paths)) : std::nullopt;
 }
 
-bool ReadZipEntry(std::string_view archive, std::string_view path, const std::function<bool(std::string_view)>& read)
+bool ReadZipEntry(std::string_view archive, std::string_view path, std::uintmax_t limit,
+                  const std::function<bool(std::string_view)>& read)
 {
     constexpr gsf_off_t PIECE_SIZE = 64 * 1024;
     Owned<GsfInput> entry(GSF_INPUT(OpenZip(archive).release()));
@@ -91,7 +98,12 @@ bool ReadZipEntry(std::string_view archive, std::string_view path, const std::fu
     if (!entry || gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
         return false;
     }
-    for (gsf_off_t left = gsf_input_size(entry.get()); left > 0;) {
+    // The size is the archive's word, and read only to refuse an entry that would be larger than the limit.
+    const gsf_off_t declared = gsf_input_size(entry.get());
+    if (declared < 0 || static_cast<std::uintmax_t>(declared) > limit) {
+        return false;
+    }
+    for (gsf_off_t left = declared; left > 0;) {
         const gsf_off_t size = std::min(left, PIECE_SIZE);
         const guint8* piece = gsf_input_read(entry.get(), size, nullptr);
         if (piece == nullptr || !read({reinterpret_cast<const char*>(piece), static_cast<std::size_t>(size)})) {

@@ -2,6 +2,7 @@
 // file of an encrypted one. Any thread may call it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@ namespace qx {
 std::optional<std::vector<std::string>> ZipEntryPaths(std::string_view archive);
 
 // Inflates an entry piece by piece, so that a large one is never held whole, and hands each piece to the reader.
-// False when the entry is missing or does not inflate to its full size, or when the reader returns false.
-bool ReadZipEntry(std::string_view archive, std::string_view path, const std::function<bool(std::string_view)>& read);
+// False when the entry is missing, is said to be larger than the limit or does not inflate to its full size, or when
+// the reader returns false.
+bool ReadZipEntry(std::string_view archive, std::string_view path, std::uintmax_t limit,
+                  const std::function<bool(std::string_view)>& read);
 
 // A stream of bytes, or with children a storage.
 struct CompoundEntry {

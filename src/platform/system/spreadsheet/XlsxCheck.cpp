@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -46,6 +47,43 @@ StoredRows RowsToStore(const Worksheet& sheet)
     return rows;
 }
 
+// The most that the writer can have written of each part for the sheet. The bounds are generous, since a workbook
+// that they refused would not be sent, but they come from the sheet alone, never from what the archive says, so that
+// a damaged archive is refused before it takes the client's memory or time.
+struct PartLimits {
+    std::uintmax_t Sheet = 0; // the bytes of the worksheet
+    std::uintmax_t Gap = 0;   // the bytes before the first row's end, or between two rows' ends
+    std::size_t Rows = 0;     // the rows of any part
+    std::uintmax_t Other = 0; // the bytes of any other part, which the sheet does not change but for its formats
+};
+
+PartLimits LimitsOf(const Worksheet& sheet, std::size_t storedRows)
+{
+    // A byte of a cell's text takes at most seven in the part, as "_x0001_" or "&quot;", and a row's or a cell's
+    // tags and attributes far less than these.
+    constexpr std::uintmax_t BYTES_PER_TEXT_BYTE = 8;
+    constexpr std::uintmax_t CELL_TAGS = 256;
+    constexpr std::uintmax_t ROW_TAGS = 256;
+    constexpr std::uintmax_t COLUMN_WIDTH = 256; // each column that is widened for its numbers
+    constexpr std::uintmax_t SHEET_FRAME = 64 * 1024;
+    constexpr std::uintmax_t OTHER_PART = 256 * 1024;
+    PartLimits limits{.Sheet = SHEET_FRAME, .Rows = storedRows, .Other = OTHER_PART};
+    std::uintmax_t longestRow = 0;
+    std::size_t widestRow = 0;
+    for (const std::vector<Cell>& row : sheet) {
+        std::uintmax_t bytes = ROW_TAGS;
+        for (const Cell& cell : row) {
+            bytes += CELL_TAGS + BYTES_PER_TEXT_BYTE * cell.Text.size();
+        }
+        limits.Sheet += bytes;
+        longestRow = std::max(longestRow, bytes);
+        widestRow = std::max(widestRow, row.size());
+    }
+    limits.Sheet += COLUMN_WIDTH * widestRow;
+    limits.Gap = SHEET_FRAME + COLUMN_WIDTH * widestRow + longestRow;
+    return limits;
+}
+
 bool IsName(const xmlChar* name, const char* wanted)
 {
     return std::strcmp(reinterpret_cast<const char*>(name), wanted) == 0;
@@ -71,7 +109,8 @@ std::size_t RowNumber(int attributeCount, const xmlChar** attributes)
 // A libxml2 push parser that builds no document and notes each row with the number of its cells.
 class XmlChecker {
 public:
-    XmlChecker()
+    // Refuses a part with more rows than the most rows.
+    explicit XmlChecker(std::size_t mostRows) : FMostRows(mostRows)
     {
         InitXml();
         xmlSAXHandler callbacks{};
@@ -117,6 +156,10 @@ private:
         if (checker.FInRow && IsName(name, "c")) {
             ++checker.FRows.back().Cells;
         } else if (IsName(name, "row")) {
+            if (checker.FRows.size() == checker.FMostRows) {
+                checker.Refuse();
+                return;
+            }
             // Nothing may unwind through the C library.
             try {
                 checker.FRows.push_back({RowNumber(attributeCount, attributes), 0});
@@ -142,14 +185,15 @@ private:
 
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> FContext{nullptr, xmlFreeParserCtxt};
     StoredRows FRows;
+    std::size_t FMostRows;
     bool FInRow = false;
     bool FRefused = false;
 };
 
 // The rows of a piece that was cut from the middle of a sheet, when it is well-formed as an element's content.
-std::optional<StoredRows> ReadMiddlePiece(const std::string& piece)
+std::optional<StoredRows> ReadMiddlePiece(const std::string& piece, std::size_t mostRows)
 {
-    XmlChecker checker;
+    XmlChecker checker(mostRows);
     if (checker.Parse("<sheetData>") && checker.Parse(piece) && checker.Parse("</sheetData>") && checker.Finish()) {
         return std::move(checker.Rows());
     }
@@ -163,6 +207,9 @@ std::optional<StoredRows> ReadMiddlePiece(const std::string& piece)
 // part is well-formed exactly when all of the pieces are.
 class PartReader {
 public:
+    // A gap between two rows' ends that is larger than the limits' is refused, not gathered.
+    explicit PartReader(const PartLimits& limits) : FLimits(limits), FFirstAndLast(limits.Rows) {}
+
     bool Read(std::string_view bytes)
     {
         constexpr std::string_view ROW_END = "</row>";
@@ -175,7 +222,7 @@ public:
         const std::size_t found = std::string_view(FRest).substr(FSearched).rfind(ROW_END);
         if (found == std::string_view::npos) {
             FSearched = FRest.size() - ROW_END.size() + 1;
-            return true;
+            return FRest.size() <= PIECE_SIZE + FLimits.Gap;
         }
         const std::size_t end = FSearched + found + ROW_END.size();
         std::string piece = FRest.substr(0, end);
@@ -229,14 +276,14 @@ private:
         if (std::count_if(FMiddle.begin() + static_cast<std::ptrdiff_t>(FDone), FMiddle.end(), isBusy) >=
             static_cast<std::ptrdiff_t>(limit)) {
             std::promise<std::optional<StoredRows>> here;
-            here.set_value(ReadMiddlePiece(piece));
+            here.set_value(ReadMiddlePiece(piece, FLimits.Rows));
             FMiddle.push_back(here.get_future());
             return;
         }
         // The piece goes as soon as it is parsed, so that the part is never held inflated whole.
         auto shared = std::make_shared<const std::string>(std::move(piece));
-        const auto read = [shared]() mutable {
-            std::optional<StoredRows> rows = ReadMiddlePiece(*shared);
+        const auto read = [shared, mostRows = FLimits.Rows]() mutable {
+            std::optional<StoredRows> rows = ReadMiddlePiece(*shared, mostRows);
             shared.reset();
             return rows;
         };
@@ -247,6 +294,7 @@ private:
         }
     }
 
+    PartLimits FLimits;
     XmlChecker FFirstAndLast;
     std::optional<std::size_t> FFirstRows; // how many rows the first piece has, once it has been cut
     std::string FRest;
@@ -277,25 +325,34 @@ void CheckRows(const StoredRows& found, const StoredRows& written)
 
 void CheckXlsxPackage(std::string_view package, const Worksheet& sheet)
 {
-    const std::optional<std::vector<std::string>> paths = ZipEntryPaths(package);
-    if (!paths) {
-        throw Exception("The workbook is not a whole archive.");
-    }
-    for (const char* path : {TYPES_PATH, SHEET_PATH}) {
-        if (std::ranges::find(*paths, path) == paths->end()) {
-            throw Exception("The workbook lacks its part " + std::string(path) + ".");
+    try {
+        const std::optional<std::vector<std::string>> paths = ZipEntryPaths(package);
+        if (!paths) {
+            throw Exception("The workbook is not a whole archive.");
         }
-    }
-    for (const std::string& path : *paths) {
-        PartReader reader;
-        const bool read = ReadZipEntry(package, path, [&reader](std::string_view bytes) { return reader.Read(bytes); });
-        const std::optional<StoredRows> rows = reader.Finish();
-        if (!read || !rows) {
-            throw Exception("The part " + path + " of the workbook does not read back as whole XML.");
+        for (const char* path : {TYPES_PATH, SHEET_PATH}) {
+            if (std::ranges::find(*paths, path) == paths->end()) {
+                throw Exception("The workbook lacks its part " + std::string(path) + ".");
+            }
         }
-        if (path == SHEET_PATH) {
-            CheckRows(*rows, RowsToStore(sheet));
+        const StoredRows written = RowsToStore(sheet);
+        const PartLimits limits = LimitsOf(sheet, written.size());
+        for (const std::string& path : *paths) {
+            PartReader reader(limits);
+            const bool read = ReadZipEntry(package, path, path == SHEET_PATH ? limits.Sheet : limits.Other,
+                                           [&reader](std::string_view bytes) { return reader.Read(bytes); });
+            const std::optional<StoredRows> rows = reader.Finish();
+            if (!read || !rows) {
+                throw Exception("The part " + path + " of the workbook does not read back as whole XML.");
+            }
+            if (path == SHEET_PATH) {
+                CheckRows(*rows, written);
+            }
         }
+    } catch (const std::bad_alloc&) {
+        throw Exception("The workbook could not be read back: the memory is exhausted.");
+    } catch (const std::system_error& error) {
+        throw Exception("The workbook could not be read back: " + std::string(error.what()));
     }
 }
 
