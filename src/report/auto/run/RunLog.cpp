@@ -57,8 +57,13 @@ void RunLog::Waiting(const std::vector<WaitingFile>& files)
 
 void RunLog::Failure(std::string_view gbkText)
 {
-    FErrorText = GetMappedText(gbkText);
-    Error(gbkText);
+    FailureText(GetMappedText(gbkText));
+}
+
+void RunLog::FailureText(const QXString& text)
+{
+    FErrorText = text;
+    FListener.WriteLog(LOG_ERROR, FErrorText, true);
 }
 
 void RunLog::Remark(std::string_view gbkText)
