@@ -13,6 +13,7 @@
 #include "report/core/ReportConfig.h"
 #include "report/core/ReportKeys.h"
 #include "report/core/ReportRequests.h"
+#include "report/core/TaskFailure.h"
 #include "report/core/Transfer.h"
 #include "types/TException.h"
 
@@ -163,24 +164,36 @@ bool ManualUpload::TakeRows(SharedListRows listedRows)
     return FType == DataType::LargePayments || HasRowToReportByName(FTakenRows);
 }
 
-// The previous upload's rows go here, and so do the list's if it has let go of them meanwhile.
+// The previous upload's rows go here, and so do the list's if it has let go of them meanwhile. Memory that runs out
+// and a thread that cannot start are told as any other failure to build.
 bool ManualUpload::BuildFile(ReportFormat format)
 {
-    FUploadRows = std::exchange(FTakenRows, {}).Copy();
-    RemoveExcludedByName(FUploadRows);
     FFile = {};
-    if (!LoadConfig()) {
+    try {
+        FUploadRows = std::exchange(FTakenRows, {}).Copy();
+        RemoveExcludedByName(FUploadRows);
+        if (!LoadConfig()) {
+            return false;
+        }
+        ReportBuilder builder({FType, ReportOrigin::Manual, FConfig, FUploadDate, FUploadPackageId}, FRecordUuids);
+        BuildResult result = format == ReportFormat::Package ? builder.WritePackage(FUploadRows)
+                                                             : builder.WriteSheet(FUploadRows, ShowExportProblem);
+        if (const auto* tooLong = std::get_if<TooLongValue>(&result)) {
+            ShowErrorMessage(WithReason(NotBuiltText(FType, format), DescribeTooLongValue(*tooLong)));
+            return false;
+        }
+        if (const auto* failure = std::get_if<BuildFailure>(&result)) {
+            ShowBuildFailure(*failure, format);
+            return false;
+        }
+        FFile = std::get<ReportFile>(std::move(result));
+        return true;
+    } catch (...) {
+        FUploadRows.clear();
+        FFile = {};
+        ShowErrorMessage(WithReason(NotBuiltText(FType, format), CurrentFailureReason()));
         return false;
     }
-    ReportBuilder builder({FType, ReportOrigin::Manual, FConfig, FUploadDate, FUploadPackageId}, FRecordUuids);
-    BuildResult result = format == ReportFormat::Package ? builder.WritePackage(FUploadRows)
-                                                         : builder.WriteSheet(FUploadRows, ShowExportProblem);
-    if (const auto* failure = std::get_if<BuildFailure>(&result)) {
-        ShowBuildFailure(*failure, format);
-        return false;
-    }
-    FFile = std::get<ReportFile>(std::move(result));
-    return true;
 }
 
 bool ManualUpload::LoadConfig()

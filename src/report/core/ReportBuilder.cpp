@@ -4,6 +4,7 @@
 #include "host/UUIDGenerate.h"
 #include "platform/system/Ascii.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/Exception.h"
 #include "platform/system/Files.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Utf8File.h"
@@ -26,6 +27,16 @@ constexpr char OPERATION_CHANGE[] = "02";
 constexpr std::string_view EntityOf(char c)
 {
     return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\r' ? "&#13;" : "";
+}
+
+// The size of a value in a package.
+std::size_t EscapedSize(std::string_view value)
+{
+    std::size_t size = value.size();
+    for (const char c : value) {
+        size += EntityOf(c).empty() ? 0 : EntityOf(c).size() - 1;
+    }
+    return size;
 }
 
 void AppendEscaped(std::string& text, std::string_view value)
@@ -54,6 +65,9 @@ public:
         text.append(FEnd);
     }
 
+    // What Append adds for a value of that escaped size.
+    std::size_t Size(std::size_t escapedValueSize) const { return FStart.size() + escapedValueSize + FEnd.size(); }
+
 private:
     std::string FStart;
     std::string FEnd;
@@ -79,7 +93,35 @@ QXString TypeVersionAndDate(const ReportSubject& subject)
            subject.DataDate;
 }
 
+// As the sheet counts them: a character of more than one byte counts once.
+std::size_t CharacterCount(std::string_view ansi)
+{
+    if (ansi.size() <= CELL_CHARACTERS) {
+        return ansi.size(); // at most, and no more is asked
+    }
+    const std::string utf8 = AnsiToUtf8(ansi);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
 } // namespace
+
+QXString DescribeTooLongValue(const TooLongValue& value)
+{
+    QXString text = GetMappedText("第"_gbk) + std::to_string(value.Row + 1) + GetMappedText("笔"_gbk);
+    if (!value.Number.empty()) {
+        text += GetMappedText("（编号"_gbk) + value.Number + GetMappedText("）"_gbk);
+    }
+    return text + GetMappedText("的"_gbk) + value.Title + GetMappedText("超过单元格所能容纳的"_gbk) +
+           std::to_string(CELL_CHARACTERS) + GetMappedText("个字符"_gbk);
+}
+
+std::string_view NotBuiltText(DataType type, ReportFormat format)
+{
+    static const std::string TEXTS[2][2] = {{"大额支付数据XML文件生成失败"_gbk, "大额支付数据Excel文件生成失败"_gbk},
+                                            {"当日总额XML文件生成失败"_gbk, "当日总额Excel文件生成失败"_gbk}};
+    return TEXTS[type == DataType::LargePayments ? 0 : 1][format == ReportFormat::Package ? 0 : 1];
+}
 
 bool IsPlainFileName(std::string_view name)
 {
@@ -112,7 +154,8 @@ BuildResult ReportBuilder::WritePackage(const QXPropertyVector& rows)
     return file;
 }
 
-BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem)
+BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
+                                      const QXString* packageText)
 {
     QXString directory;
     if (!ReportDirectory(directory)) {
@@ -121,14 +164,18 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     const QXString baseName = TypeVersionAndDate(FSubject);
     const QXString name = baseName + SHEET_EXTENSION;
     ReportFile file{.Path = directory + name, .Name = name};
+    std::optional<TooLongValue> tooLong;
     if (IsPlainFileName(name)) {
-        file.Workbook = Export(rows, file.Path, onProblem);
+        file.Workbook = Export(rows, file.Path, onProblem, tooLong);
+    }
+    if (tooLong) {
+        return *tooLong;
     }
     if (!file.Workbook) {
         return BuildFailure::NotWritten;
     }
     ReleaseFreedMemory(); // the sheet's cells, many small blocks, before the long text of the same rows
-    QXProperty record = PackageRecord(rows, PackageText(rows));
+    QXProperty record = PackageRecord(rows, packageText != nullptr ? *packageText : PackageText(rows));
     if (FSubject.Origin == ReportOrigin::Manual) {
         // It names a file that does not exist, but the back end keeps two records of a sheet reported by hand.
         Identify(file.Records.emplace_back(record), FILE_TYPE_PACKAGE, baseName + PACKAGE_EXTENSION);
@@ -164,6 +211,19 @@ QXString ReportBuilder::Value(const ReportColumn& column, const QXProperty& row,
 
 QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 {
+    std::vector<std::pair<Element, ReportColumn>> children;
+    for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
+        children.emplace_back(column.Name, column);
+    }
+    FRecordIds.clear();
+    FRecordIds.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        FRecordIds.emplace_back(UUIDGenerate::Generate());
+    }
+    constexpr std::string_view RECORD_START = "<Record>\r\n";
+    constexpr std::string_view RECORD_END = "</Record>\r\n";
+    constexpr std::string_view PACKAGE_END = "</Records>\r\n</Package>";
+
     QXString text;
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n";
     Element("BBH").Append(text, FSubject.Config.ValueView(config_key::DATA_VERSION));
@@ -173,34 +233,50 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
     Element("FSSJ").Append(text, FormatDateTime("yyyymmddhhnnss", FStart));
     text += "</PackageHead>\r\n<Records>\r\n";
 
-    std::vector<std::pair<Element, ReportColumn>> children;
-    for (const ReportColumn& column : ReportColumns(FSubject.Type)) {
-        children.emplace_back(column.Name, column);
-    }
-    FRecordIds.clear();
-    FRecordIds.reserve(rows.size());
-    // A busy day's text is one long block, never a copy of pieces: once the first records show what one takes, the
-    // rest is reserved with a margin.
-    constexpr std::size_t MEASURED_RECORDS = 64;
-    const std::size_t recordsStart = text.size();
+    // A busy day's text is one long block, never a copy of pieces, and it is held for as long as the day's files
+    // wait: it is measured first and then made in a block of its own size.
+    std::size_t size = text.size() + PACKAGE_END.size();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i == MEASURED_RECORDS) {
-            const std::size_t perRecord = (text.size() - recordsStart) / MEASURED_RECORDS;
-            text.reserve(text.size() + (rows.size() - i) * (perRecord + perRecord / 4) + 64);
-        }
-        const QXString& recordId = FRecordIds.emplace_back(UUIDGenerate::Generate());
-        text += "<Record>\r\n";
+        size += RECORD_START.size() + RECORD_END.size();
         for (const auto& [element, column] : children) {
-            element.Append(text, Value(column, rows[i], recordId));
+            size += element.Size(ValueSize(column, rows[i], FRecordIds[i]));
         }
-        text += "</Record>\r\n";
     }
-    text += "</Records>\r\n</Package>";
+    text.reserve(size);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += RECORD_START;
+        for (const auto& [element, column] : children) {
+            element.Append(text, Value(column, rows[i], FRecordIds[i]));
+        }
+        text += RECORD_END;
+    }
+    text += PACKAGE_END;
     return text;
 }
 
+// Value's escaped size, without a copy of the values that stand as they are.
+std::size_t ReportBuilder::ValueSize(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const
+{
+    switch (column.Source) {
+    case ValueSource::Nothing:
+        return 0;
+    case ValueSource::RecordId:
+        return EscapedSize(FNameStem) + EscapedSize(recordId);
+    case ValueSource::Config:
+    case ValueSource::Row:
+        break;
+    }
+    const bool isUnchanged = column.Rule == ValueRule::Unchanged ||
+                             (column.Rule == ValueRule::Operation && FSubject.Origin == ReportOrigin::Automatic);
+    if (isUnchanged) {
+        return EscapedSize((column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key));
+    }
+    return EscapedSize(Value(column, row, recordId));
+}
+
 // The columns' names, their titles, and a row for each row, as a mapped export of the same would have them.
-QXStringVector2D ReportBuilder::SheetTable(const QXPropertyVector& rows) const
+std::optional<QXStringVector2D> ReportBuilder::SheetTable(const QXPropertyVector& rows,
+                                                          std::optional<TooLongValue>& tooLong) const
 {
     const std::span<const ReportColumn> columns = ReportColumns(FSubject.Type);
     QXStringVector2D table;
@@ -216,24 +292,32 @@ QXStringVector2D ReportBuilder::SheetTable(const QXPropertyVector& rows) const
         QXStringVector& cells = table.emplace_back();
         cells.reserve(columns.size());
         for (const ReportColumn& column : columns) {
-            cells.push_back(Value(column, rows[i], recordId));
+            if (CharacterCount(cells.emplace_back(Value(column, rows[i], recordId))) > CELL_CHARACTERS) {
+                tooLong =
+                    TooLongValue{.Row = i, .Number = rows[i].GetValue(row_key::NUMBER), .Title = SheetTitle(column)};
+                return std::nullopt;
+            }
         }
     }
     return table;
 }
 
 std::optional<std::string> ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
-                                                 const ExportProblemHandler& onProblem) const
+                                                 const ExportProblemHandler& onProblem,
+                                                 std::optional<TooLongValue>& tooLong) const
 {
+    std::optional<QXStringVector2D> table = SheetTable(rows, tooLong);
+    if (!table) {
+        return std::nullopt;
+    }
     try {
-        QXStringVector2D table = SheetTable(rows);
         if (FileExists(path) && !RemoveFile(path)) {
             onProblem(ExportProblem::OldFileStays);
         }
-        return ExcelWriteTable(path, std::move(table), {});
+        return ExcelWriteTable(path, std::move(*table), {});
     } catch (const TException&) {
         return std::nullopt;
-    } catch (const std::exception&) {
+    } catch (const Exception&) {
         return std::nullopt;
     }
 }

@@ -37,7 +37,24 @@ enum class BuildFailure {
     NotWritten   // which includes a name that is not safe to use
 };
 
-using BuildResult = std::variant<ReportFile, BuildFailure>;
+// The most characters that a sheet's cell holds.
+inline constexpr std::size_t CELL_CHARACTERS = 32767;
+
+// A value that no cell of a sheet can hold, so that the sheet is not written: the first one, by its row (from 0), the
+// row's payment number (empty for totals) and the column's title, both in the current character set.
+struct TooLongValue {
+    std::size_t Row;
+    QXString Number;
+    QXString Title;
+};
+
+// Which payment and which value, in the current character set.
+QXString DescribeTooLongValue(const TooLongValue& value);
+
+using BuildResult = std::variant<ReportFile, BuildFailure, TooLongValue>;
+
+// "大额支付数据XML文件生成失败" and the like, in GBK.
+std::string_view NotBuiltText(DataType type, ReportFormat format);
 
 // Parts of a file's name come from the back end, and must not lead to another folder here or on the server.
 bool IsPlainFileName(std::string_view name);
@@ -54,16 +71,23 @@ public:
 
     BuildResult WritePackage(const QXPropertyVector& rows);
 
-    // The sheet's record holds the package text of the same rows. A manual sheet has that package's record before it.
-    BuildResult WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem);
+    // The sheet's record holds the package text of the same rows: the one given, when a package of them has just been
+    // built, or else one made here. A manual sheet has that package's record before it.
+    BuildResult WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
+                           const QXString* packageText = nullptr);
 
 private:
     QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
+    std::size_t ValueSize(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
     QXString PackageText(const QXPropertyVector& rows);
-    QXStringVector2D SheetTable(const QXPropertyVector& rows) const;
-    // The workbook's bytes, as they were checked and written; nothing when it was not written.
+    // Nothing when a value is too long for its cell; that value is then noted.
+    std::optional<QXStringVector2D> SheetTable(const QXPropertyVector& rows,
+                                               std::optional<TooLongValue>& tooLong) const;
+    // The workbook's bytes, as they were checked and written; nothing when it was not written, or when a value is too
+    // long, which is noted. The writer's own failures are caught, and all others are thrown on.
     std::optional<std::string> Export(const QXPropertyVector& rows, const QXString& path,
-                                      const ExportProblemHandler& onProblem) const;
+                                      const ExportProblemHandler& onProblem,
+                                      std::optional<TooLongValue>& tooLong) const;
     QXProperty PackageRecord(const QXPropertyVector& rows, QXString text) const;
     void Identify(QXProperty& record, const char* fileType, const QXString& fileName) const;
 

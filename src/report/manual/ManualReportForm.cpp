@@ -7,6 +7,7 @@
 #include "platform/ui/desktop/UiThread.h"
 #include "report/core/DailyLog.h"
 #include "report/core/ReportKeys.h"
+#include "report/core/TaskFailure.h"
 
 namespace qx {
 namespace {
@@ -157,24 +158,29 @@ bool ManualReportForm::StartUpload(Builder build)
     return true;
 }
 
-// Builds the file too, since a day of many payments takes seconds to write.
+// Builds the file too, since a day of many payments takes seconds to write. What ends it early is told once it has
+// ended.
 void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
 {
-    FFileBuilt = build(FUpload);
-    if (!FFileBuilt) {
-        FTaskRanToEnd = true;
-        return;
-    }
-    const QPointer<ManualReportForm> form = this;
-    FUpload.Send(stop, [form] {
-        PostToUiThread([form] {
-            if (form) {
-                form->FUploadText = "另一上报正在进行，本次上报将在其结束后开始"_gbk;
-                form->SetStatusText(form->FUploadText);
-            }
+    try {
+        FFileBuilt = build(FUpload);
+        if (!FFileBuilt) {
+            FTaskRanToEnd = true;
+            return;
+        }
+        const QPointer<ManualReportForm> form = this;
+        FUpload.Send(stop, [form] {
+            PostToUiThread([form] {
+                if (form) {
+                    form->FUploadText = "另一上报正在进行，本次上报将在其结束后开始"_gbk;
+                    form->SetStatusText(form->FUploadText);
+                }
+            });
         });
-    });
-    FTaskRanToEnd = true;
+        FTaskRanToEnd = true;
+    } catch (...) {
+        FTaskFailure = CurrentFailureReason();
+    }
 }
 
 void ManualReportForm::OnThreadEnd(int command)
@@ -188,7 +194,9 @@ void ManualReportForm::OnThreadEnd(int command)
     FUploadText.clear();
     if (!FTaskRanToEnd) {
         // The delivery journal holds what a broken task left, and the next upload or automatic run finishes it.
-        const QXString broken = GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk);
+        const QXString reason = std::exchange(FTaskFailure, {});
+        const QXString broken = reason.empty() ? GetMappedText("上报任务意外中止，未完成的文件将随下次上报发送"_gbk)
+                                               : TaskBrokenText(reason);
         WriteDailyLog(MODULE_LOG, broken);
         ShowErrorMessage(broken);
     }

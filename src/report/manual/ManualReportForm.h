@@ -91,6 +91,7 @@ private:
     std::optional<UploadUnderWay> FUnderWay; // while busy
     std::atomic<bool> FTaskRanToEnd = false;
     std::atomic<bool> FFileBuilt = false;
+    QXString FTaskFailure; // why the task ended early; written by it, read once it has ended
     bool FQuerying = false;
     bool FQueryAgain = false;
     // Written by the query's task, read once it has ended.

@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <system_error>
+
 namespace qx {
 namespace {
 
@@ -312,6 +315,84 @@ TEST(AutoUpload, AFailedBuildIsNotSentButTheOtherFilesAre)
 
     // That the totals are on the back end by now must not hide the failure.
     EXPECT_EQ(runs.Run(), "未上报|大额支付数据Excel文件生成失败");
+}
+
+// Throws, once, at the first file or FTP step whose target ends with the given text, as a client whose memory or
+// threads have run out would.
+class ThrowingStep : public IoFaults {
+public:
+    ThrowingStep(std::string suffix, std::function<void()> fault) : FSuffix(std::move(suffix)), FFault(std::move(fault))
+    {
+    }
+
+    bool Allow(IoStep /*step*/, std::string_view target) override
+    {
+        if (target.ends_with(FSuffix) && !FHasThrown.exchange(true)) {
+            FFault();
+        }
+        return true;
+    }
+
+private:
+    std::string FSuffix;
+    std::function<void()> FFault;
+    std::atomic<bool> FHasThrown = false;
+    Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
+};
+
+TEST(AutoUpload, AnExceptionThatEndsABuildOrTheRunIsToldAndTheNextRunSendsNothingTwice)
+{
+    const auto outOfMemory = [] { throw std::bad_alloc(); };
+    const auto noThread = [] {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    const struct {
+        const char* Target;
+        std::function<void()> Fault;
+        const char* Row;
+    } cases[] = {
+        {"0001_1000_20240506.xlsx", outOfMemory, "未上报|大额支付数据Excel文件生成失败：内存不足"},
+        {".xml", noThread, "未上报|大额支付数据XML文件生成失败：系统资源不足（"},
+        {"0003_1000_20240506.xlsx", outOfMemory, "未上报|当日总额Excel文件生成失败：内存不足"},
+        {"journal.txt", outOfMemory, "未上报|上报任务意外中止（内存不足），未完成的文件将随下次上报发送"},
+    };
+    for (const auto& [target, fault, row] : cases) {
+        SCOPED_TRACE(target);
+        Runs runs;
+        {
+            const ThrowingStep step(target, fault);
+            EXPECT_THAT(runs.Run(), StartsWith(row));
+        }
+        EXPECT_THAT(runs.Log,
+                    Contains(StartsWith("ERR " + std::string(row).substr(std::string_view("未上报|").size()))));
+        // A type whose files were not all built sends none of them.
+        for (const std::string& file : runs.Ftp.Files()) {
+            EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), Contains(file));
+        }
+        EXPECT_THAT(runs.Run(), StartsWith("已上报|"));
+        ExpectEachFileOnceAndRecorded(runs);
+    }
+}
+
+TEST(AutoUpload, APaymentTooLongForACellIsNamedAndItsPackageGoesWithoutTheSheet)
+{
+    Runs runs;
+    runs.Data.Synchronise();
+    runs.Data.Settle({{"REMARK", QXString(CELL_CHARACTERS, 'r')}});
+    const QXString number = runs.Data.Settle({{"REMARK", QXString(CELL_CHARACTERS + 1, 'r')}});
+    runs.Data.Synchronise();
+
+    EXPECT_EQ(runs.Run(),
+              "已上报|大额支付数据Excel文件生成失败：第5笔（编号" + number + "）的备注超过单元格所能容纳的32767个字符");
+    EXPECT_THAT(runs.Log, Contains("ERR 大额支付数据Excel文件生成失败：第5笔（编号" + number +
+                                   "）的备注超过单元格所能容纳的32767个字符"));
+    EXPECT_THAT(runs.Ftp.Files(),
+                ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
+    EXPECT_EQ(runs.Marks(), "yes yes");
+    EXPECT_THAT(ReadFile(runs.Ftp.Path(runs.Ftp.Files()[1])).value(),
+                HasSubstr("<remark>" + std::string(CELL_CHARACTERS + 1, 'r') + "</remark>"));
+    EXPECT_EQ(runs.Run(), "");
 }
 
 TEST(AutoUpload, WithoutAReportDirectoryNothingIsReported)

@@ -231,7 +231,10 @@ TEST(TDataAutoUploadFrm, ARunLocksTheWindowAndAnExceptionUnlocksIt)
         RunNow(form);
     }
     EXPECT_TRUE(wasLocked);
-    EXPECT_THAT(CellsOf(form, RUNS), IsEmpty());
+    EXPECT_THAT(CellsOf(form, RUNS),
+                ElementsAre(ElementsAre("2024-05-06", "09:30:15", "未上报",
+                                        "上报任务意外中止（No box can be shown），未完成的文件将随下次上报发送",
+                                        "2024-05-06")));
     EXPECT_TRUE(Find(form, "btnUpload").CanFocus());
 
     Tick(form);

@@ -3,6 +3,7 @@
 #include "common/CodeToName.h"
 #include "host/comm/Requests.h"
 #include "platform/system/Files.h"
+#include "platform/system/IoFaults.h"
 #include "support/WorkbookReader.h"
 #include "support/host/ReportingRig.h"
 
@@ -123,6 +124,41 @@ TEST(ManualUpload, StopsWithoutAFileOrAConfiguration)
     rig.Data.SetConfiguration({});
     EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
     EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+}
+
+// Throws at the first file step of the report directory, as a client whose memory has run out would.
+class OutOfMemoryInReports : public IoFaults {
+public:
+    bool Allow(IoStep /*step*/, std::string_view target) override
+    {
+        if (target.starts_with(GetSysProperty(property::REPORT_DIRECTORY))) {
+            throw std::bad_alloc();
+        }
+        return true;
+    }
+
+private:
+    Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
+};
+
+TEST(ManualUpload, AFileThatCannotBeBuiltForWantOfMemoryOrForAValueTooLongForACellSaysWhy)
+{
+    ReportingRig rig;
+    {
+        const OutOfMemoryInReports fault;
+        EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+        EXPECT_FALSE(Upload(rig, DataType::DailyTotals, ReportFormat::Sheet));
+    }
+    EXPECT_THAT(rig.Boxes.TakeTexts(),
+                ElementsAre("大额支付数据XML文件生成失败：内存不足", "当日总额Excel文件生成失败：内存不足"));
+
+    const QXString number = rig.Data.Settle({{"REMARK", QXString(CELL_CHARACTERS + 1, 'r')}});
+    EXPECT_FALSE(Upload(rig, DataType::LargePayments, ReportFormat::Sheet));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("大额支付数据Excel文件生成失败：第4笔（编号" + number +
+                                                   "）的备注超过单元格所能容纳的32767个字符"));
+    EXPECT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+    EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
+    EXPECT_THAT(rig.Ftp.Files(), ElementsAre(HasSubstr("A001_0001_")));
 }
 
 TEST(ManualUpload, FailedRequestsAfterTheTransferAreShownAndDoNotStopEachOther)

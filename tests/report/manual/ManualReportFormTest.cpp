@@ -399,7 +399,7 @@ TEST(ManualReportForm, AnUploadThatBreaksOffAfterItsPutLeavesTheNextAPackageIdOf
         const BreakAfterPut fault(rig.Ftp);
         Upload(form, "btUploadXML");
     }
-    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre(BROKEN));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("上报任务意外中止（broken off），未完成的文件将随下次上报发送"));
     ASSERT_THAT(rig.Ftp.Files(), ElementsAre(EndsWith(".xml")));
     // A package is named by its id after the last "_"; a record's id begins with the package id of its upload.
     const std::string putName = rig.Ftp.Files()[0];

@@ -12,6 +12,7 @@
 #include "report/core/ReportConfig.h"
 #include "report/core/ReportKeys.h"
 #include "report/core/ReportRequests.h"
+#include "report/core/TaskFailure.h"
 #include "types/TException.h"
 
 namespace qx {
@@ -85,6 +86,18 @@ void AutoUpload::RunUpload(bool isManualRun, const std::optional<Folders>& folde
     }
     FRowDate.clear();
     RunLog log(FListener);
+    try {
+        RunLogged(isManualRun, folders, stop, log);
+    } catch (...) {
+        // What a run had entered into the journal before, the next run finishes.
+        log.FailureText(TaskBrokenText(CurrentFailureReason()));
+        AddTaskRow(false, log);
+    }
+}
+
+void AutoUpload::RunLogged(bool isManualRun, const std::optional<Folders>& folders, const std::stop_token& stop,
+                           RunLog& log)
+{
     if (!folders) {
         log.Failure("获取系统暂存路径失败"_gbk);
         AddTaskRow(false, log);
@@ -245,10 +258,12 @@ std::optional<AutoUpload::HeldFiles> AutoUpload::CheckFilesExist() const
 // journal and while the files go.
 bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run)
 {
-    using Builder = void (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
+    using Builder = RunBuilders::End (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
+    // Only a package whose sheet cannot hold a value of its rows goes alone, since no run could build that sheet, and
+    // the package is the authority's own form: the day counts as reported, and its row tells of the sheet.
     const auto build = [&](bool exists, SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
             run.Log.Remark("已生成文件，不自动补报"_gbk);
@@ -258,11 +273,14 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         if (fileTypes != FILE_TYPE_SHEET) {
             (builders.*package)(typeRows, run.Log, files);
         }
+        bool isSheetRefused = false;
         if (fileTypes != FILE_TYPE_PACKAGE) {
-            (builders.*sheet)(typeRows, run.Log, files);
+            isSheetRefused = (builders.*sheet)(typeRows, run.Log, files) == RunBuilders::End::Refused;
         }
         typeRows.reset();
-        return files.size() == FilesPerType(fileTypes) && EnterReport(std::move(files), run);
+        const bool isWhole = files.size() == FilesPerType(fileTypes);
+        const bool goesAlone = isSheetRefused && files.size() == 1;
+        return (isWhole || goesAlone) && EnterReport(std::move(files), run);
     };
     bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
                           &RunBuilders::BuildLargePaymentExcel);

@@ -31,7 +31,8 @@ public:
     static std::optional<Folders> FindFolders();
 
     // One whole run, or nothing without a configuration. When the day is reported already, a run that the user
-    // started says so in a box, and any other ends silently. A run that finds another under way logs that it waits
+    // started says so in a box, and any other ends silently. A run that ends with an exception, such as memory that
+    // ran out, logs why and adds its row. A run that finds another under way logs that it waits
     // and ends. Once a stop is requested the run ends at its next step, a transfer at once. Any thread.
     void RunUpload(bool isManualRun, const std::optional<Folders>& folders, std::stop_token stop = {});
 
@@ -76,6 +77,7 @@ private:
         Deliverer& Deliveries;
     };
 
+    void RunLogged(bool isManualRun, const std::optional<Folders>& folders, const std::stop_token& stop, RunLog& log);
     void RunUnderLock(Run run, const std::stop_token& stop);
     Outcome DoUpload(const QXProperty& config, Run run);
     std::optional<DayRows> QueryReportData(bool isManualRun, const RunLog& log);

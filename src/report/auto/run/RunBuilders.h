@@ -1,5 +1,6 @@
 // The four report files of one automatic run. Each builder logs its outcome, and either adds its file to the built
-// ones or leaves its failure in the run's error text.
+// ones or leaves its failure in the run's error text, also when memory or a thread was lacking: the run goes on with
+// the other data type.
 #pragma once
 
 #include "platform/system/CodePage.h"
@@ -25,10 +26,14 @@ public:
     // The date is "yyyymmdd".
     RunBuilders(const QXProperty& config, QXString dataDate);
 
-    void BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    void BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    void BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    void BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    // How a build ended. A sheet that cannot hold a value of its rows is refused: no run could build it.
+    enum class End { Built, Failed, Refused };
+
+    // A sheet's record takes the package text of the same type's package among the files, when there is one.
+    End BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
 
     bool HasFailed() const { return FHasFailed; }
 
@@ -36,12 +41,11 @@ private:
     // In GBK.
     struct Texts {
         QXString Built;
-        QXString NotWritten;
         QXString NoDirectory = "获取系统暂存路径失败"_gbk;
     };
 
-    void Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files,
-               const Texts& texts);
+    End Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files,
+              const Texts& texts);
 
     const QXProperty& FConfig;
     QXString FDataDate;

@@ -68,9 +68,14 @@ void RunLog::Waiting(const std::vector<WaitingFile>& files)
 
 void RunLog::Failure(std::string_view gbkText)
 {
-    FErrorText = GetMappedText(gbkText);
+    FailureText(GetMappedText(gbkText));
+}
+
+void RunLog::FailureText(const QXString& text)
+{
+    FErrorText = text;
     FHasFailed = true;
-    Error(gbkText);
+    FListener.WriteLog(LOG_ERROR, FErrorText, true);
 }
 
 void RunLog::Remark(std::string_view gbkText)

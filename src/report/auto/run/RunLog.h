@@ -45,6 +45,9 @@ public:
     // Logs an error and makes it the row's error text; the last one wins.
     void Failure(std::string_view gbkText);
 
+    // The same for a text in the current character set.
+    void FailureText(const QXString& text);
+
     // Becomes the row's error text unless that tells of a failure. It is not logged.
     void Remark(std::string_view gbkText);
 
