@@ -29,7 +29,7 @@ void ManualReportForm::InitControls()
     QXStringVector dateParts;
     SplitText(GetSysProperty(property::ACCOUNTING_DATE), dateParts, "-");
     FDateEdit->SetText(dateParts.Join(""));
-    TakeDataDate();
+    FUpload.SetDataDate(StrTrim(FDateEdit->Text()));
 }
 
 void ManualReportForm::SplitText(std::string_view text, QXStringVector& parts, std::string_view delimiter)
@@ -39,11 +39,6 @@ void ManualReportForm::SplitText(std::string_view text, QXStringVector& parts, s
         pieces.pop_back();
     }
     parts.insert(parts.end(), pieces.begin(), pieces.end());
-}
-
-void ManualReportForm::TakeDataDate()
-{
-    FUpload.SetDataDate(StrTrim(FDateEdit->Text()));
 }
 
 void ManualReportForm::btnQueryClick()
@@ -84,6 +79,8 @@ void ManualReportForm::StartQuery(QXProperty filter, const QXString& syncDate)
         return;
     }
     FQuerying = true;
+    // The listed rows are of the day that their query asked for, and an upload names its files after that day.
+    FQueryDate = StrTrim(FDateEdit->Text());
     UpdateButtons();
     FResultList->Clear();
     SetStatusText(QUERYING);
@@ -117,7 +114,7 @@ void ManualReportForm::FinishQuery()
     }
     cbSelectAllClick();
     FUpload.RenewPackageId();
-    TakeDataDate();
+    FUpload.SetDataDate(FQueryDate);
     UpdateButtons();
     if (std::exchange(FQueryAgain, false)) {
         btnQueryClick();
@@ -224,11 +221,21 @@ bool ManualReportForm::RowsMayChange() const
 
 // Synchronising stays possible during an upload, which a query does not disturb. What changes rows waits until the
 // upload has marked them, or the marks would stand beside values that its file does not hold; in other windows it
-// is refused meanwhile (RowsMayChange).
+// is refused meanwhile (RowsMayChange). The filters stay as the running query took them.
+//
+// A control that is disabled loses the focus, and gets it back once it is enabled again, so that a user at the
+// keyboard goes on where they were.
 void ManualReportForm::UpdateButtons()
 {
+    if (TWinControl* focused = ActiveControl()) {
+        FKeptFocus = focused;
+    }
     SetButtonsEnabled(!FBusy && !FQuerying);
     FSyncButton->SetEnabled(!FQuerying);
+    FQueryPanel->SetEnabled(!FQuerying);
+    if (ActiveControl() == nullptr && FKeptFocus && FKeptFocus->CanFocus()) {
+        FKeptFocus->SetFocus();
+    }
 }
 
 void ManualReportForm::SetButtonsEnabled(bool enabled)
