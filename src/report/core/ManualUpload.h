@@ -34,9 +34,11 @@ public:
     // through the installation's delivery journal, as the automatic run's do, and with it what earlier runs left
     // there, except files of the same day and type, which this one replaces once it is recorded; a box names those
     // that it has sent too. First it asks the server of any such file whose put is in doubt, and sends none while one
-    // stays so. While another run delivers, it tells the waiting function once and waits. A stop ends it at its next
-    // step, a transfer at once.
-    void Send(const std::stop_token& stop, const std::function<void()>& waiting);
+    // stays so. While another run delivers, it tells the waiting function once and waits, and tells goingOn once that
+    // run has ended. A stop ends it at its next step, a transfer at once.
+    void Send(
+        const std::stop_token& stop, const std::function<void()>& waiting,
+        const std::function<void()>& goingOn = [] {});
 
 private:
     bool LoadConfig();

@@ -163,14 +163,16 @@ void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
         return;
     }
     const QPointer<ManualReportForm> form = this;
-    FUpload.Send(stop, [form] {
-        PostToUiThread([form] {
+    const auto say = [form](const QXString& text) {
+        PostToUiThread([form, text] {
             if (form) {
-                form->FUploadText = "另一上报正在进行，本次上报将在其结束后开始"_gbk;
-                form->SetStatusText(form->FUploadText);
+                form->FUploadText = text;
+                form->SetStatusText(text);
             }
         });
-    });
+    };
+    FUpload.Send(
+        stop, [say] { say("另一上报正在进行，本次上报将在其结束后开始"_gbk); }, [say] { say({}); });
     FTaskRanToEnd = true;
 }
 

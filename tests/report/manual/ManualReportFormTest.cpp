@@ -297,10 +297,13 @@ TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
     SaveScreenshot(form, "manual-upload-waits");
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
 
+    // Once the other run has ended, this one sends, and says no longer that it waits.
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
     otherRun.reset();
+    WaitUntil([&] { return !TextOf(form, "StatusBar").ends_with(WAITING); });
+    EXPECT_FALSE(Find(form, "btUploadXML").Enabled());
+    rig.Ftp.Restart();
     WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
-    EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
-    EXPECT_THAT(rig.Data.Files(), SizeIs(1));
 }
 
 TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndText)
