@@ -14,7 +14,6 @@ constexpr std::size_t SIGN_POSITION = HOST_AMOUNT_LENGTH - 1;
 constexpr char OVERPUNCHED_ZERO = '}';
 constexpr char OVERPUNCH_OFFSET = 'J' - '1';
 constexpr std::size_t GROUP_LENGTH = 3;
-constexpr std::string_view ZERO_AMOUNT = "0.00";
 
 bool IsOverpunched(char last)
 {
@@ -46,20 +45,6 @@ QXString JoinAmount(bool negative, std::string_view integer, std::string_view de
         amount.append(".").append(decimals);
     }
     return amount;
-}
-
-// Digits with at most one point among them, and at least one digit.
-bool IsDecimalNumber(const DecimalParts& parts)
-{
-    return StrIsDigits(parts.Integer) && StrIsDigits(parts.Fraction) &&
-           !(parts.Integer.empty() && parts.Fraction.empty());
-}
-
-std::string_view WithoutOuterSpace(std::string_view text)
-{
-    const auto first = std::ranges::find_if_not(text, IsAsciiSpace);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsAsciiSpace).base();
-    return {first, last};
 }
 
 // Only a minus counts as a sign here.
@@ -128,14 +113,17 @@ QXString StrToCurrency(std::string_view text)
     if (text.empty()) {
         return {};
     }
-    // Blanks before the sign do not hide it: " -0.5" is as negative as " -12.5".
-    const std::string_view number = WithoutOuterSpace(text);
-    const QXString digits = StrReplace(WithoutSign(number), ",", "");
-    const DecimalParts parts = SplitAtPoint(digits);
-    if (!IsDecimalNumber(parts)) {
-        return ZERO_AMOUNT;
+    QXString currency = StrFToCurrency(text);
+    // Blanks before the minus do not hide it: " -0.5" is as negative as " -12.5".
+    const auto sign = std::ranges::find_if_not(currency, IsAsciiSpace);
+    const bool negative = sign != currency.end() && *sign == '-';
+    if (negative) {
+        currency.erase(currency.begin(), std::next(sign));
     }
-    return JoinAmount(number.starts_with('-'), WithoutLeadingZeros(parts.Integer), parts.Decimals(AMOUNT_DECIMALS));
+    // Only the leading integer of the part before the point counts, so a plus, blanks and whatever follows the
+    // digits go, while the decimals are taken byte by byte as they stand.
+    const DecimalParts parts = SplitAtPoint(currency);
+    return JoinAmount(negative, LeadingInteger(parts.Integer), parts.Decimals(AMOUNT_DECIMALS));
 }
 
 double CurrencyToDouble(std::string_view currency)

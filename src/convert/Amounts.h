@@ -4,9 +4,8 @@
 //   Currency  plain decimal text, as forms and records hold it                          -1234.50
 //   StrF      grouped for display                                                       -1,234.50
 //
-// Amounts stay text, and surplus decimals are cut, never rounded. Apart from StrToCurrency nothing here validates:
-// characters that do not belong are carried along, so check input first. The separators do not follow the locale. Any
-// thread may call these.
+// Amounts stay text, and surplus decimals are cut, never rounded. Nothing here validates: characters that do not
+// belong are carried along, so check input first. The separators do not follow the locale. Any thread may call these.
 #pragma once
 
 #include "types/Export.h"
@@ -28,8 +27,9 @@ QX_EXPORT QXString CurrencyToStrF(std::string_view currency, int decimals);
 // Drops the grouping and leading zeros, and leaves the decimals as they are. The empty text gives "0".
 QX_EXPORT QXString StrFToCurrency(std::string_view grouped);
 
-// An amount as it was typed, with exactly two decimals: blanks around it, a plus, the grouping and leading zeros go.
-// The empty text stays empty, and a text that is no decimal number gives "0.00", never a malformed amount.
+// An amount as it was typed, with exactly two decimals; the empty text stays empty. The grouping goes, and of the part
+// before the point only its leading integer counts, read after blanks and a sign, so "12a.5" gives "12.50" and
+// "$12.5" "0.50". The decimals are cut or filled up byte by byte and carried along as they stand: "12.5x" stays.
 QX_EXPORT QXString StrToCurrency(std::string_view text);
 
 // These give 0 for a text that does not begin with a decimal number.

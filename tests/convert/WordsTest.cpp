@@ -133,19 +133,28 @@ TEST(ChineseAmounts, AShortFieldIsFilledUpAndALongOneHasNoWords)
     EXPECT_EQ(MoneyAmountToUpcase("-12,345,678,901,234", "10"), "");
 }
 
-// The sign is read where StrToCurrency reads it: after blanks, and only on a number.
-TEST(ChineseAmounts, ATypedAmountIsSpeltWithTheSignThatItIsReadWith)
+// The amount is spelt as StrToCurrency reads it, sign included: after blanks, and from the leading integer only.
+TEST(ChineseAmounts, ATypedAmountIsSpeltAsItIsRead)
 {
     const std::pair<const char*, const char*> cases[] = {
+        {"", "零元整"},
+        {"12", "壹拾贰元整"},
+        {"1,234.567", "壹仟贰佰叁拾肆元伍角陆分"},
+        {"-1,234.5", "负壹仟贰佰叁拾肆元伍角"},
+        {"+12.5", "壹拾贰元伍角"},
+        {" 12.5", "壹拾贰元伍角"},
+        {"12a.5", "壹拾贰元伍角"},
+        {"0012", "壹拾贰元整"},
+        {"abc", "零元整"},
+        {".", "零元整"},
+        {"-0.001", "零元整"},
+        {"12.5x", "壹拾贰元伍角"},
+        {"$12.5", "伍角"},
+        {"1 234.5", "壹元伍角"},
         {" -12.5", "负壹拾贰元伍角"},
         {"\t-0.5", "负伍角"},
-        {"-1,234.5", "负壹仟贰佰叁拾肆元伍角"},
-        {" 12.5", "壹拾贰元伍角"},
         {"+0.5", "伍角"},
-        {"-0.001", "零元整"},
-        {"--5", "零元整"},
-        {"-abc", "零元整"},
-        {"- 5", "零元整"},
+        {"--5", "负伍元整"},
     };
     for (const auto& [typed, words] : cases) {
         EXPECT_EQ(AnsiToUtf8(MoneyAmountToUpcase(typed, "10")), words) << "for '" << typed << "'";

@@ -506,7 +506,8 @@ TEST(WaitingFiles, AReportByHandOfTheirDayAndTypeTakesTheirPlace)
     // The upload took the waiting totals along, and says so, so that nobody reports them by hand again.
     EXPECT_THAT(desk.Boxes.TakeTexts(),
                 ElementsAreArray({testing::MatchesRegex(
-                    "本次上报同时补报了以下等待中的文件：A001_0003_.*、0003_1000_20240506\\.xlsx")}));
+                    "本次上报同时补报了以下等待中的文件：\n2024-05-06　当日总额数据：A001_0003_.*\n"
+                    "2024-05-06　当日总额数据：0003_1000_20240506\\.xlsx")}));
 }
 
 // Each file and FTP step of a manual upload fails in turn; the user sees why and uploads again, as often as it takes,

@@ -115,13 +115,16 @@ private:
 
 // Nothing when stopped first.
 std::optional<FileLock> WaitForRunLock(const DeliveryJournal& journal, const std::stop_token& stop,
-                                       const std::function<void()>& waiting)
+                                       const std::function<void()>& waiting, const std::function<void()>& goingOn)
 {
     bool hasSaid = false;
     while (!stop.stop_requested()) {
         FileLock lock = journal.TakeRunLock();
         if (lock.State() != LockState::HeldByAnother) {
             if (lock.IsTaken()) {
+                if (hasSaid) {
+                    goingOn();
+                }
                 return lock;
             }
             BoxedDeliveries().OnJournalFailure(JournalState::Unreadable, journal.Directory());
@@ -208,7 +211,8 @@ bool ManualUpload::LoadConfig()
     }
 }
 
-void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>& waiting)
+void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>& waiting,
+                        const std::function<void()>& goingOn)
 {
     BoxedDeliveries told;
     QXString folder;
@@ -226,7 +230,7 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     const std::optional<FileLock> lock = WaitForRunLock(journal, stop, [&] {
         recordedBefore = RecordedFileIds(dataDate).value_or(QXStringVector());
         waiting();
-    });
+    }, goingOn);
     if (!lock) {
         return;
     }
@@ -362,16 +366,15 @@ void ManualUpload::DeliverList(DeliveryJournal& journal, Deliverer& deliverer, c
 // The user must know of the waiting files that went with this one, or the next upload of their day would double them.
 void ManualUpload::TellOthersDelivered(const Deliverer& deliverer, const std::function<bool(const Delivery&)>& isOwn)
 {
-    QXStringVector names;
+    QXString text;
     for (const Delivery& delivered : deliverer.Delivered()) {
         if (!isOwn(delivered)) {
-            names.push_back(delivered.Name);
+            const QXString type = delivered.Type == DataType::LargePayments ? "大额支付数据"_gbk : "当日总额数据"_gbk;
+            text += "\n" + delivered.DataDate + "　"_gbk + type + "："_gbk + delivered.Name;
         }
     }
-    if (!names.empty()) {
-        const QXString text =
-            GetMappedText("本次上报同时补报了以下等待中的文件："_gbk) + names.Join(GetMappedText("、"_gbk));
-        ShowMessageBox(text, {}, MB_ICONINFORMATION);
+    if (!text.empty()) {
+        ShowInfoMessage("本次上报同时补报了以下等待中的文件："_gbk + text);
     }
 }
 

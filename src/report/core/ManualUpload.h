@@ -37,9 +37,12 @@ public:
     // that it has sent too, and one box every file that could not go on. First it asks the server of any such file
     // whose put is in doubt, and sends none while one stays so; a file of the day, type and form that is on the
     // server already and reports the same records is this upload's, and nothing more is sent. While another run
-    // delivers, it tells the waiting function once and waits, and sends nothing if that run has reported the same
-    // records of the day and type meanwhile. A stop ends it at its next step, a transfer at once.
-    void Send(const std::stop_token& stop, const std::function<void()>& waiting);
+    // delivers, it tells the waiting function once and waits, tells goingOn once that run has ended, and sends
+    // nothing if that run has reported the same records of the day and type meanwhile. A stop ends it at its next
+    // step, a transfer at once.
+    void Send(
+        const std::stop_token& stop, const std::function<void()>& waiting,
+        const std::function<void()>& goingOn = [] {});
 
 private:
     bool LoadConfig();

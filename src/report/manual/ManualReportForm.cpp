@@ -30,7 +30,7 @@ void ManualReportForm::InitControls()
     QXStringVector dateParts;
     SplitText(GetSysProperty(property::ACCOUNTING_DATE), dateParts, "-");
     FDateEdit->SetText(dateParts.Join(""));
-    TakeDataDate();
+    FUpload.SetDataDate(StrTrim(FDateEdit->Text()));
 }
 
 void ManualReportForm::SplitText(std::string_view text, QXStringVector& parts, std::string_view delimiter)
@@ -40,11 +40,6 @@ void ManualReportForm::SplitText(std::string_view text, QXStringVector& parts, s
         pieces.pop_back();
     }
     parts.insert(parts.end(), pieces.begin(), pieces.end());
-}
-
-void ManualReportForm::TakeDataDate()
-{
-    FUpload.SetDataDate(StrTrim(FDateEdit->Text()));
 }
 
 void ManualReportForm::btnQueryClick()
@@ -85,6 +80,8 @@ void ManualReportForm::StartQuery(QXProperty filter, const QXString& syncDate)
         return;
     }
     FQuerying = true;
+    // The listed rows are of the day that their query asked for, and an upload names its files after that day.
+    FQueryDate = StrTrim(FDateEdit->Text());
     UpdateButtons();
     FResultList->Clear();
     SetStatusText(QUERYING);
@@ -118,7 +115,7 @@ void ManualReportForm::FinishQuery()
     }
     cbSelectAllClick();
     FUpload.RenewPackageId();
-    TakeDataDate();
+    FUpload.SetDataDate(FQueryDate);
     UpdateButtons();
     if (std::exchange(FQueryAgain, false)) {
         btnQueryClick();
@@ -169,14 +166,16 @@ void ManualReportForm::UploadTask(Builder build, const std::stop_token& stop)
             return;
         }
         const QPointer<ManualReportForm> form = this;
-        FUpload.Send(stop, [form] {
-            PostToUiThread([form] {
+        const auto say = [form](const QXString& text) {
+            PostToUiThread([form, text] {
                 if (form) {
-                    form->FUploadText = "另一上报正在进行，本次上报将在其结束后开始"_gbk;
-                    form->SetStatusText(form->FUploadText);
+                    form->FUploadText = text;
+                    form->SetStatusText(text);
                 }
             });
-        });
+        };
+        FUpload.Send(
+            stop, [say] { say("另一上报正在进行，本次上报将在其结束后开始"_gbk); }, [say] { say({}); });
         FTaskRanToEnd = true;
     } catch (...) {
         FTaskFailure = CurrentFailureReason();
@@ -232,11 +231,21 @@ bool ManualReportForm::RowsMayChange() const
 
 // Synchronising stays possible during an upload, which a query does not disturb. What changes rows waits until the
 // upload has marked them, or the marks would stand beside values that its file does not hold; in other windows it
-// is refused meanwhile (RowsMayChange).
+// is refused meanwhile (RowsMayChange). The filters stay as the running query took them.
+//
+// A control that is disabled loses the focus, and gets it back once it is enabled again, so that a user at the
+// keyboard goes on where they were.
 void ManualReportForm::UpdateButtons()
 {
+    if (TWinControl* focused = ActiveControl()) {
+        FKeptFocus = focused;
+    }
     SetButtonsEnabled(!FBusy && !FQuerying);
     FSyncButton->SetEnabled(!FQuerying);
+    FQueryPanel->SetEnabled(!FQuerying);
+    if (ActiveControl() == nullptr && FKeptFocus && FKeptFocus->CanFocus()) {
+        FKeptFocus->SetFocus();
+    }
 }
 
 void ManualReportForm::SetButtonsEnabled(bool enabled)

@@ -78,7 +78,6 @@ private:
     static bool Synchronise(const QXString& date);
     void btSyncClick();
     void cbSelectAllClick();
-    void TakeDataDate();
 
     bool StartUpload(Builder build);
     void UploadTask(Builder build, const std::stop_token& stop);
@@ -94,6 +93,8 @@ private:
     QXString FTaskFailure; // why the task ended early; written by it, read once it has ended
     bool FQuerying = false;
     bool FQueryAgain = false;
+    QXString FQueryDate; // of the query under way or the last one
+    QPointer<TWinControl> FKeptFocus;
     // Written by the query's task, read once it has ended.
     std::atomic<bool> FSyncFailed = false;
     std::optional<QXPropertyVector> FFetched;

@@ -666,7 +666,10 @@ TEST(AutoUpload, ASheetByHandOverAWaitingOneOfItsNameIsLeftAlone)
     ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of({runs.Data.Payments().front()})) &&
                 byHand.BuildFile(ReportFormat::Sheet));
     byHand.Send({}, [] {});
-    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre("本次上报同时补报了以下等待中的文件：0003_1000_20240506.xlsx"));
+    ASSERT_THAT(runs.Boxes.Shown, testing::SizeIs(1));
+    EXPECT_EQ(runs.Boxes.Shown.front().Caption, "提示");
+    EXPECT_THAT(runs.Boxes.TakeTexts(),
+                ElementsAre("本次上报同时补报了以下等待中的文件：\n2024-05-06　当日总额数据：0003_1000_20240506.xlsx"));
     const std::optional<std::string> byHandOnServer = ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx"));
 
     EXPECT_EQ(runs.Run(), "");

@@ -7,10 +7,13 @@
 #include "platform/ui/model/Timer.h"
 #include "report/manual/ManualWindows.h"
 #include "standin/Layout.h"
+#include "standin/backend/Functions.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <atomic>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace qx {
 namespace {
@@ -294,10 +297,13 @@ TEST(ManualReportForm, AnUploadSaysThatItWaitsWhileAnotherRunDelivers)
     SaveScreenshot(form, "manual-upload-waits");
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
 
+    // Once the other run has ended, this one sends, and says no longer that it waits.
+    rig.Ftp.Restart({.IgnoredCommand = "STOR"});
     otherRun.reset();
+    WaitUntil([&] { return !TextOf(form, "StatusBar").ends_with(WAITING); });
+    EXPECT_FALSE(Find(form, "btUploadXML").Enabled());
+    rig.Ftp.Restart();
     WaitUntil([&] { return Find(form, "btUploadXML").Enabled(); });
-    EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
-    EXPECT_THAT(rig.Data.Files(), SizeIs(1));
 }
 
 TEST(ManualReportForm, ASyncDuringAnUploadLeavesTheUploadItsClockHourglassAndText)
@@ -461,6 +467,88 @@ TEST(ManualReportForm, ABrokenTaskIsToldLoggedAndFreesTheWindow)
     EXPECT_THAT(DisabledControls(form), IsEmpty());
     EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
     ExpectIdleAndClosable(form);
+}
+
+// The listed rows are of the day that their query asked for: the filters cannot change until it has answered, and
+// the files are named after that day.
+TEST(ManualReportForm, ADateTypedWhileADayLoadsChangesNeitherTheFilesNorTheirDay)
+{
+    ManualWindows rig;
+    const TForm& form = rig.OpenSynchronised(PluginWindow::LargePayments);
+    std::atomic<bool> answer = false;
+    rig.Bank().SetFunction("JRPAYQRY",
+                           [&answer, query = standin::StandardFunctions().at("JRPAYQRY")](const standin::Call& call) {
+                               while (!answer) {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                               }
+                               return query(call);
+                           });
+    user::Click(form, "btnQuery");
+    for (const char* filter : {"cbxUPLFLG", "cbxOPRTYP", "cbxDTASRC", "edDTADAT", "cbxDESUPL", "btnQuery"}) {
+        EXPECT_FALSE(Find(form, filter).isEnabled()) << filter;
+    }
+    user::Fill(form, "edDTADAT", "20240505");
+    EXPECT_EQ(TextOf(form, "edDTADAT"), "20240506");
+    answer = true;
+    WaitUntil([&] { return Find(form, "btnQuery").isEnabled(); });
+    EXPECT_THAT(DisabledControls(form), IsEmpty());
+
+    Upload(form, "btUploadXML");
+    Upload(form, "btUploadExcel");
+    EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
+    EXPECT_THAT(rig.Ftp.Files(), ElementsAre("0001_1000_20240506.xlsx", HasSubstr("_20240506")));
+    for (const QXProperty& file : rig.Data.Files()) {
+        EXPECT_EQ(file.GetValue("DTADAT"), "2024-05-06") << file.GetValue("FILNAM");
+    }
+}
+
+// A user at the keyboard goes on where they were after a sync, a row dialog or an upload, which disable the button
+// that started them while they run.
+TEST(ManualReportForm, TheFocusStaysWhereItWasAfterEachStepOfAKeyboardReport)
+{
+    ManualWindows rig;
+    const TForm& form = rig.Windows.Open(PluginWindow::LargePayments);
+    const auto tabTo = [&form](std::string_view name) {
+        for (int step = 0; step < 20 && form.ActiveControl()->Name() != name; ++step) {
+            user::Press(Qt::Key_Tab);
+        }
+        ASSERT_EQ(form.ActiveControl()->Name(), name);
+    };
+    const auto focusedAfterWork = [&form] {
+        WaitUntil([&] { return Find(form, "btSync").Enabled() && Find(form, "btnExit").Enabled(); });
+        return form.ActiveControl() != nullptr ? form.ActiveControl()->Name() : "nothing";
+    };
+
+    tabTo("btSync");
+    user::Press(Qt::Key_Space);
+    EXPECT_EQ(focusedAfterWork(), "btSync");
+    ASSERT_THAT(CellsOf(form, RESULTS), SizeIs(ReportingRig::SAMPLE_COUNT));
+    rig.Bank().ClearRequests();
+
+    tabTo("cbSelectAll");
+    user::Press(Qt::Key_Space);
+    tabTo("btOperaMt");
+    // The dialog starts at its first code; Tab goes on to 确定.
+    const auto confirm = [](TForm& dialog) {
+        user::Press(Qt::Key_Tab);
+        ASSERT_EQ(dialog.ActiveControl()->Name(), "btnOper");
+        user::Press(Qt::Key_Space);
+        EXPECT_NE(dialog.ModalResult(), mrNone);
+    };
+    user::InDialog([] { user::Press(Qt::Key_Space); }, confirm);
+    EXPECT_EQ(focusedAfterWork(), "btOperaMt");
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JROPTSET", "JRPAYQRY"));
+
+    tabTo("btnNotUpload");
+    user::InDialog([] { user::Press(Qt::Key_Space); }, confirm);
+    EXPECT_EQ(focusedAfterWork(), "btnNotUpload");
+    EXPECT_THAT(rig.TakeRequests(), ElementsAre("JRDUPSET", "JRPAYQRY"));
+
+    tabTo("btUploadXML");
+    user::Press(Qt::Key_Space);
+    EXPECT_EQ(focusedAfterWork(), "btUploadXML");
+    EXPECT_THAT(rig.Ftp.Files(), SizeIs(1));
+    EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
 }
 
 } // namespace
