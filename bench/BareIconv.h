@@ -76,8 +76,7 @@ void AppendConverted(iconv_t converter, std::string& text, std::string_view from
 
 inline void AppendConverted(iconv_t converter, std::string& text, std::string_view from, Multibyte encoding)
 {
-    AppendConverted(converter, text, from, encoding,
-                    [](std::string& to, std::string_view ascii) { to.append(ascii); });
+    AppendConverted(converter, text, from, encoding, [](std::string& to, std::string_view ascii) { to.append(ascii); });
 }
 
 inline std::string BareConvert(iconv_t converter, std::string_view text, Multibyte encoding)
