@@ -1,12 +1,13 @@
 // Filling, sorting and checking a large list, each with a repaint, against the same work on a bare item model in a
-// QTreeView.
+// QTableView, Qt's view for flat tables: the same cells, check boxes, row selection and grid lines.
 #include "components/list/TQXListView.h"
 #include "platform/ui/model/Form.h"
 
 #include "Timed.h"
 
 #include <QAbstractTableModel>
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <numeric>
@@ -141,8 +142,10 @@ class BaselineList {
 public:
     BaselineList()
     {
-        FView.setUniformRowHeights(true);
-        FView.setRootIsDecorated(false);
+        FView.setSelectionBehavior(QAbstractItemView::SelectRows);
+        FView.setShowGrid(true);
+        FView.verticalHeader()->hide();
+        FView.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         FView.setModel(&FModel);
         FView.resize(WINDOW_SIZE);
         FView.show();
@@ -156,7 +159,7 @@ public:
 
 private:
     BareModel FModel;
-    QTreeView FView;
+    QTableView FView;
 };
 
 void Repaint(QWidget& window)

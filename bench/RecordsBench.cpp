@@ -60,8 +60,8 @@ void ReplyXmlProduct(benchmark::State& state)
     });
 }
 
-// The same records from one iconv pass and one SAX pass, each key and value back in GBK through iconv unless it is
-// ASCII.
+// The same records from one conversion to UTF-8 and one SAX pass, each key and value back in GBK; both ways only the
+// runs of multibyte characters go through iconv.
 class BareReplyReader {
 public:
     BareReplyReader() : FToUtf8(iconv_open("UTF-8", "CP936")), FToGbk(iconv_open("CP936", "UTF-8")) {}
@@ -77,7 +77,7 @@ public:
 
     bool Read(std::string& gbk, Records& records)
     {
-        const std::string utf8 = BareConvert(FToUtf8, gbk, gbk.size() * 3 / 2);
+        const std::string utf8 = BareConvert(FToUtf8, gbk, Multibyte::Gbk);
         FRecords = &records;
         xmlSAXHandler handler{};
         handler.initialized = XML_SAX2_MAGIC;
@@ -116,10 +116,13 @@ private:
     std::string ToGbk(const xmlChar* begin, const xmlChar* end)
     {
         const std::string_view text(reinterpret_cast<const char*>(begin), reinterpret_cast<const char*>(end));
-        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (IsAsciiText(text)) {
             return std::string(text);
         }
-        return BareConvert(FToGbk, text, text.size());
+        std::string converted;
+        converted.reserve(text.size());
+        AppendConverted(FToGbk, converted, text, Multibyte::Utf8);
+        return converted;
     }
 
     iconv_t FToUtf8;
@@ -129,11 +132,37 @@ private:
     int FDepth = 0;
 };
 
+bool SameRecords(const BareReplyReader::Records& bare, const QXIniPlus& product)
+{
+    if (bare.size() != product.size()) {
+        return false;
+    }
+    for (const auto& [name, records] : bare) {
+        const QXPropertyVector& productRecords = product.Records(name);
+        if (records.size() != productRecords.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!std::ranges::equal(records[i], productRecords[i], [](const auto& a, const auto& b) {
+                    return a.first == b.first && a.second == b.second;
+                })) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void ReplyXmlBaseline(benchmark::State& state)
 {
     QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     BareReplyReader reader;
+    BareReplyReader::Records once;
+    QXIniPlus product;
+    if (!reader.Read(xml, once) || !XmlToIniPlus(ReplyXml(), product) || !SameRecords(once, product)) {
+        state.SkipWithError("not the product's records");
+    }
     Time(state, [&] {
         BareReplyReader::Records records;
         if (!reader.Read(xml, records) || records.begin()->second.size() != RECORD_COUNT) {
@@ -148,7 +177,7 @@ void ReplyXmlFloor(benchmark::State& state)
     QXString xml = ReplyXml();
     xml.erase(0, xml.find("?>") + 2);
     iconv_t converter = iconv_open("UTF-8", "CP936");
-    const std::string utf8 = BareConvert(converter, xml, xml.size() * 3 / 2);
+    const std::string utf8 = BareConvert(converter, xml, Multibyte::Gbk);
     iconv_close(converter);
     xmlSAXHandler handler{};
     handler.initialized = XML_SAX2_MAGIC;

@@ -19,11 +19,13 @@
 #include <iconv.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -33,7 +35,6 @@ namespace qx {
 namespace {
 
 constexpr int PAYMENT_COUNT = 50'000;
-constexpr std::size_t SLICE_SIZE = 64 * 1024;
 
 // A started host, for its report directory, and the day's payments.
 class BusyDay {
@@ -85,7 +86,33 @@ std::string_view BareValue(const ReportColumn& column, const QXProperty& row, co
     return value;
 }
 
-constexpr std::string_view STEM = "A001_0001_1000_20240506101010_";
+// The stem of every identifier, of the company, type, version and data date and the time of day it was made, and the
+// time of sending, as the package states them.
+struct BareStamp {
+    std::string Stem;
+    std::string SentAt;
+
+    static BareStamp Now()
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        std::array<char, 16> sentAt{};
+        std::strftime(sentAt.data(), sentAt.size(), "%Y%m%d%H%M%S", &local);
+        return {"A001_0001_1000_20240506" + std::string(sentAt.data() + 8) + '_', sentAt.data()};
+    }
+
+    // Those of a package that was made.
+    static BareStamp Of(std::string_view package)
+    {
+        const auto element = [package](std::string_view name) {
+            const std::size_t start = package.find("<" + std::string(name) + ">") + name.size() + 2;
+            return std::string(package.substr(start, package.find('<', start) - start));
+        };
+        const std::string identifier = element("SJBH");
+        return {identifier.substr(0, identifier.size() - 32), element("FSSJ")};
+    }
+};
 
 // A random identifier in the form that the package uses.
 std::array<char, 33> BareIdentifier()
@@ -111,8 +138,10 @@ void AppendEscaped(std::string& text, std::string_view value)
     text.append(value);
 }
 
-// The package's text in GBK: the tags made once, and everything appended to one string.
-std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& config)
+// The package's text: the tags made once, and everything appended to one string. Without a converter it is in GBK,
+// as the record keeps it; with one in UTF-8, each value's ASCII appended as it stands and only its Chinese converted.
+std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& config, const BareStamp& stamp,
+                            iconv_t toUtf8 = nullptr)
 {
     struct Tags {
         std::string Start;
@@ -123,21 +152,28 @@ std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& conf
     for (const ReportColumn& column : ReportColumns(DataType::LargePayments)) {
         tags.push_back({'<' + std::string(column.Name) + '>', "</" + std::string(column.Name) + ">\r\n", &column});
     }
+    const auto appendValue = [toUtf8](std::string& text, std::string_view value) {
+        if (toUtf8 == nullptr || IsAsciiText(value)) {
+            AppendEscaped(text, value);
+        } else {
+            AppendConverted(toUtf8, text, value, Multibyte::Gbk, AppendEscaped);
+        }
+    };
     std::string text;
     text.reserve(rows.size() * 900);
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Package>\r\n<PackageHead>\r\n<BBH>1000</BBH>\r\n<SJBH>";
-    text.append(STEM).append(BareIdentifier().data());
-    text += "</SJBH>\r\n<SJLX>0001</SJLX>\r\n<JLS>" + std::to_string(rows.size()) +
-            "</JLS>\r\n<FSSJ>20240506101010</FSSJ>\r\n</PackageHead>\r\n<Records>\r\n";
+    text.append(stamp.Stem).append(BareIdentifier().data());
+    text += "</SJBH>\r\n<SJLX>0001</SJLX>\r\n<JLS>" + std::to_string(rows.size()) + "</JLS>\r\n<FSSJ>" + stamp.SentAt +
+            "</FSSJ>\r\n</PackageHead>\r\n<Records>\r\n";
     for (const QXProperty& row : rows) {
         const std::array<char, 33> recordId = BareIdentifier();
         text += "<Record>\r\n";
         for (const Tags& each : tags) {
             text += each.Start;
             if (each.Column->Source == ValueSource::RecordId) {
-                text.append(STEM).append(recordId.data());
+                text.append(stamp.Stem).append(recordId.data());
             } else {
-                AppendEscaped(text, BareValue(*each.Column, row, config));
+                appendValue(text, BareValue(*each.Column, row, config));
             }
             text += each.End;
         }
@@ -147,9 +183,27 @@ std::string BarePackageText(const QXPropertyVector& rows, const QXProperty& conf
     return text;
 }
 
+// Whether two packages are the same but for their random identifiers, each of which follows the stem.
+bool SameButIdentifiers(std::string_view product, std::string_view bare, std::string_view stem)
+{
+    constexpr std::size_t IDENTIFIER_SIZE = 32;
+    if (product.size() != bare.size()) {
+        return false;
+    }
+    std::size_t from = 0;
+    for (std::size_t at = product.find(stem); at != std::string_view::npos; at = product.find(stem, from)) {
+        const std::size_t identifier = at + stem.size();
+        if (product.substr(from, identifier - from) != bare.substr(from, identifier - from)) {
+            return false;
+        }
+        from = identifier + IDENTIFIER_SIZE;
+    }
+    return product.substr(from) == bare.substr(from);
+}
+
 std::string BareUtf8(iconv_t converter, std::string_view text)
 {
-    return BareConvert(converter, text, text.size() * 3 / 2 + 4);
+    return BareConvert(converter, text, Multibyte::Gbk);
 }
 
 // Written to a temporary file that is synced and then takes the file's place, as a safe save does.
@@ -189,51 +243,62 @@ private:
     bool FFailed = false;
 };
 
-// Converted by iconv into one buffer, which is written each time it is full.
-bool WriteBareUtf8(iconv_t converter, const std::string& path, std::string_view text)
-{
-    DurableFile file(path);
-    std::string buffer(SLICE_SIZE, '\0');
-    char* in = const_cast<char*>(text.data()); // iconv does not write its input
-    std::size_t inLeft = text.size();
-    while (inLeft > 0) {
-        char* out = buffer.data();
-        std::size_t outLeft = buffer.size();
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            return false;
-        }
-        if (!file.Write({buffer.data(), static_cast<std::size_t>(out - buffer.data())})) {
-            return false;
-        }
+// Keeps the calling thread, and the threads that it starts, on the core where it runs. The product's workbook check
+// parses on up to two threads beside the caller, a plain program on one; on a shared machine the cores that are free
+// change from run to run, so both are timed on one core, where a ratio compares the work and not the load.
+class OneCore {
+public:
+    OneCore()
+    {
+        sched_getaffinity(0, sizeof(FWas), &FWas);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof(one), &one);
     }
-    return file.Commit();
-}
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+    ~OneCore() { sched_setaffinity(0, sizeof(FWas), &FWas); }
+
+private:
+    cpu_set_t FWas{};
+};
 
 void Product(benchmark::State& state, ReportFormat format)
 {
     BusyDay day;
+    std::optional<OneCore> pinned;
+    if (format == ReportFormat::Sheet) {
+        pinned.emplace();
+    }
     Time(state, [&] { benchmark::DoNotOptimize(day.Build(format)); });
 }
 
-// The same text from the same rows, converted in slices and written as durably.
+// The same text from the same rows, made in UTF-8 at once, and written with one write, a sync and a rename.
 void PackageFileBaseline(benchmark::State& state)
 {
     BusyDay day;
     const std::string productPath = NativePath(day.Build(ReportFormat::Package).Path).string();
     const std::string path = productPath + ".bare";
     iconv_t converter = iconv_open("UTF-8", "CP936");
-    Time(state, [&] {
-        std::string text = BarePackageText(day.Rows(), day.Config());
-        if (!WriteBareUtf8(converter, path, text)) {
+    const auto write = [&](const BareStamp& stamp) {
+        const std::string text = BarePackageText(day.Rows(), day.Config(), stamp, converter);
+        DurableFile file(path);
+        if (!file.Write(text) || !file.Commit()) {
             state.SkipWithError("not written");
         }
-        benchmark::DoNotOptimize(text);
-    });
-    iconv_close(converter);
-    // The identifiers are random, but of one length.
-    if (std::filesystem::file_size(path) != std::filesystem::file_size(productPath)) {
+    };
+    std::ifstream productFile(productPath, std::ios::binary);
+    const std::string productBytes(std::istreambuf_iterator<char>(productFile), {});
+    const BareStamp productStamp = BareStamp::Of(productBytes);
+    write(productStamp);
+    std::ifstream bareFile(path, std::ios::binary);
+    if (!SameButIdentifiers(productBytes, std::string(std::istreambuf_iterator<char>(bareFile), {}),
+                            productStamp.Stem)) {
         state.SkipWithError("not the product's package");
     }
+    Time(state, [&] { write(BareStamp::Now()); });
+    iconv_close(converter);
 }
 
 // The file's bytes, written with one sync.
@@ -256,6 +321,7 @@ void PackageFileFloor(benchmark::State& state)
 // The first two rows of the sheet, and a row for each payment, in UTF-8.
 QXStringVector2D BareCells(iconv_t converter, const QXPropertyVector& rows, const QXProperty& config)
 {
+    const std::string stem = BareStamp::Now().Stem;
     const std::span<const ReportColumn> columns = ReportColumns(DataType::LargePayments);
     QXStringVector2D cells = {{}, {}};
     for (const ReportColumn& column : columns) {
@@ -269,7 +335,7 @@ QXStringVector2D BareCells(iconv_t converter, const QXPropertyVector& rows, cons
         line.reserve(columns.size());
         for (const ReportColumn& column : columns) {
             line.emplace_back(column.Source == ValueSource::RecordId
-                                  ? std::string(STEM) + recordId.data()
+                                  ? stem + recordId.data()
                                   : BareUtf8(converter, BareValue(column, row, config)));
         }
     }
@@ -286,9 +352,10 @@ void SheetFileBaseline(benchmark::State& state)
     const std::string path = NativePath(package.Path + ".xlsx").string();
     const std::size_t productTextSize = package.Records[0].ValueView("FILCOT").size();
     iconv_t converter = iconv_open("UTF-8", "CP936");
+    const OneCore pinned;
     Time(state, [&] {
         const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
-        std::string text = BarePackageText(day.Rows(), day.Config());
+        std::string text = BarePackageText(day.Rows(), day.Config(), BareStamp::Now());
         if (text.size() != productTextSize) {
             state.SkipWithError("not the product's package text");
         }
@@ -315,6 +382,7 @@ void SheetFileFloor(benchmark::State& state)
     iconv_t converter = iconv_open("UTF-8", "CP936");
     const QXStringVector2D cells = BareCells(converter, day.Rows(), day.Config());
     iconv_close(converter);
+    const OneCore pinned;
     Time(state, [&] {
         if (!WriteBareWorkbook(path, cells)) {
             state.SkipWithError("not written");

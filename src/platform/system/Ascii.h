@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace qx {
@@ -10,6 +12,24 @@ constexpr bool IsAscii(char c)
 {
     return static_cast<unsigned char>(c) < 0x80;
 }
+// How many bytes at the start of the text are ASCII. Long texts are mostly ASCII, so they are looked at eight bytes
+// at a time.
+inline std::size_t AsciiPrefixLength(std::string_view text)
+{
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080U;
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof(word) <= text.size(); length += sizeof(word)) {
+        std::memcpy(&word, text.data() + length, sizeof(word));
+        if ((word & HIGH_BITS) != 0) {
+            break;
+        }
+    }
+    while (length < text.size() && IsAscii(text[length])) {
+        ++length;
+    }
+    return length;
+}
+
 constexpr bool IsAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';

@@ -155,8 +155,9 @@ std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTab
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
-            *out++ = static_cast<char>(lead);
-            ++i;
+            const std::size_t run = AsciiPrefixLength(utf8.substr(i));
+            out = std::copy_n(utf8.data() + i, run, out);
+            i += run;
             continue;
         }
         const std::size_t length = lead >= 0xE0 ? 3 : 2;
@@ -188,7 +189,7 @@ std::optional<std::string> EncodeUtf8ByTable(std::string_view utf8, CharacterTab
 
 std::optional<std::string> FromUtf8(std::string_view text, int codePage, OnBadInput onBadInput)
 {
-    if (std::ranges::all_of(text, IsAscii)) {
+    if (AsciiPrefixLength(text) == text.size()) {
         return std::string(text); // as most names and values are, and the same in every code page
     }
     std::optional<std::string> ansi = EncodeUtf8ByTable(text, CharacterTable::OfThisThread(codePage));
@@ -276,10 +277,9 @@ int AnsiToUtf8Pieces::Read(char* buffer, int size)
         const char byte = FRest.front();
         if (IsAscii(byte)) {
             // A run of ASCII goes over as it stands, as far as the buffer allows.
-            const auto run = std::find_if_not(
-                FRest.begin(), FRest.begin() + std::min<std::ptrdiff_t>(std::ssize(FRest), last - out), IsAscii);
-            out = std::copy(FRest.begin(), run, out);
-            FRest.remove_prefix(run - FRest.begin());
+            const std::size_t run = AsciiPrefixLength(FRest.substr(0, last - out));
+            out = std::copy_n(FRest.begin(), run, out);
+            FRest.remove_prefix(run);
         } else if (const char16_t unit = FRest.size() > 1 ? FTable.UnitOf({byte, FRest[1]}) : u'\0'; unit != 0) {
             out = PutUtf8(unit, out);
             FRest.remove_prefix(2);

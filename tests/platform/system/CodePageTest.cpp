@@ -29,6 +29,20 @@ TEST(CodePage, ConvertsLongTextsWhole)
 }
 
 // The ways to UTF-16 and back remember characters; those to UTF-8 and back always ask iconv.
+// ASCII is passed over eight bytes at a time; a character anywhere in or after a word must still be found.
+TEST(CodePage, FindsACharacterAtEveryPlaceOfARunOfAscii)
+{
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string utf8 = std::string(before, 'a') + "报" + std::string(17 - before, 'b');
+        const std::string ansi = Utf8ToAnsi(utf8);
+        EXPECT_EQ(ansi, std::string(before, 'a') + "报"_gbk + std::string(17 - before, 'b')) << before;
+        AnsiToUtf8Pieces pieces(ansi);
+        std::string read(64, '\0');
+        read.resize(pieces.Read(read.data(), static_cast<int>(read.size())));
+        EXPECT_EQ(read, utf8) << before;
+    }
+}
+
 TEST(CodePage, BothUnicodeFormsAgreeOnEveryCharacter)
 {
     for (const int page : {CODE_PAGE_GBK, CODE_PAGE_BIG5}) {
