@@ -118,18 +118,33 @@ bool Vsftpd::Start()
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_LIBRARY_PATH", LIBRARIES);
+    Stop();
+    const int connections = Connections();
     Launch(PROGRAM, {QString::fromStdString((FHome.Native() / CONFIGURATION).string())}, environment);
 
-    // It says nothing once it listens, and ends at once when it cannot.
+    // It says nothing once it listens, and ends at once when it cannot. Another server may hold the port, and greet
+    // before this one has found so: only a greeting that this one logged counts.
     QElapsedTimer waited;
     waited.start();
+    bool greeted = false;
     while (waited.elapsed() < START_TIMEOUT_MS && FProcess.state() != QProcess::NotRunning) {
-        if (Greets(FSite.Port)) {
+        greeted = greeted || Greets(FSite.Port);
+        if (greeted && Connections() > connections) {
             return true;
         }
         FProcess.waitForFinished(PROBE_INTERVAL_MS);
     }
     return false;
+}
+
+int Vsftpd::Connections() const
+{
+    std::ifstream log(FHome.Native() / LOG);
+    int connections = 0;
+    for (std::string line; std::getline(log, line);) {
+        connections += line.find("] CONNECT: Client ") != std::string::npos ? 1 : 0;
+    }
+    return connections;
 }
 
 std::vector<std::string> Vsftpd::Commands() const

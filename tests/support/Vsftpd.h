@@ -30,6 +30,8 @@ public:
 private:
     // False when the server did not start on the site's port.
     bool Start();
+    // How many connections the server has logged.
+    int Connections() const;
 
     VsftpdSetUp FSetUp;
 };
