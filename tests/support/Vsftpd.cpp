@@ -24,10 +24,12 @@ std::string YesNo(bool yes)
     return yes ? "YES" : "NO";
 }
 
-// Whether a server greets on the loopback port.
+// Whether a server greets on the loopback port within a second.
 bool Greets(int port)
 {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(probe, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -101,6 +101,16 @@ private:
     }();
 };
 
+// Each file record's key was sent to the back end once, and no other.
+inline void ExpectEachRecordSentOnce(const ReportData& data, const QXPropertyVector& records)
+{
+    std::map<std::string, int> eachOnce;
+    for (const std::string& key : Column(records, "UNQKEY")) {
+        eachOnce[key] = 1;
+    }
+    EXPECT_EQ(data.FileKeysSent(), eachOnce) << "how often each record's key was sent to the back end";
+}
+
 // The day's four files on the server, each once under its own name and as the host built it, and nothing else there;
 // four records, each sent to the back end once; every row marked. Each name was stored once, but one that matches
 // replaced (a regular expression) may have been stored twice: the file whose remnant a broken put left. Where the
@@ -141,11 +151,7 @@ inline void ExpectTheDayOnceAndWhole(Host& host, const std::string& replaced = {
                 EXPECT_THAT(text, EndsWith("</Package>")) << name;
             }
         }
-        std::map<std::string, int> eachOnce;
-        for (const std::string& key : Column(data.Files(), "UNQKEY")) {
-            eachOnce[key] = 1;
-        }
-        EXPECT_EQ(data.FileKeysSent(), eachOnce) << "how often each record's key was sent to the back end";
+        ExpectEachRecordSentOnce(data, data.Files());
         EXPECT_THAT(Column(data.Payments(), "UPLFLG"), testing::Each("02"));
         EXPECT_THAT(Column(data.Totals(), "UPLFLG"), ElementsAre("02"));
     });

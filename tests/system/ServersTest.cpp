@@ -31,7 +31,8 @@ TEST_P(OnEachServer, ACleanDayIsDeliveredOnce)
 // The name of the day's large payments sheet that the host has built.
 std::string BuiltSheet(const Host& host)
 {
-    for (const auto& entry : std::filesystem::directory_iterator(host.Home.Native() / "Reports")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(NativePath(host.Home.Path(standin::layout::REPORTS)))) {
         const std::string name = entry.path().filename();
         if (testing::Matches(MatchesRegex("0001_1000_[0-9]{8}\\.xlsx"))(name)) {
             return name;
@@ -94,11 +95,7 @@ TEST(AnInboxEmptiedAtEachArrival, GetsEachFileOnceAndTheDayIsRecorded)
         for (const std::string& name : names) {
             EXPECT_EQ(host.Ftp.Stores(name), 1) << name;
         }
-        std::map<std::string, int> eachOnce;
-        for (const std::string& key : Column(data.Files(), "UNQKEY")) {
-            eachOnce[key] = 1;
-        }
-        EXPECT_EQ(data.FileKeysSent(), eachOnce);
+        ExpectEachRecordSentOnce(data, data.Files());
         EXPECT_THAT(Column(data.Payments(), "UPLFLG"), testing::Each("02"));
         EXPECT_THAT(Column(data.Totals(), "UPLFLG"), testing::ElementsAre("02"));
     });
