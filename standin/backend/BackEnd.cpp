@@ -109,6 +109,12 @@ void BackEnd::ClearRequests()
     FJournal.Clear();
 }
 
+std::vector<QXString> BackEnd::ServedKeys(std::string_view function) const
+{
+    const std::scoped_lock lock(FMutex);
+    return FJournal.NotedKeys(function);
+}
+
 void BackEnd::WithData(const std::function<void(Database&, const Cipher&)>& work)
 {
     const std::scoped_lock lock(FMutex);
@@ -126,6 +132,8 @@ std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus&
     if (failure && failure != FailureKind::KilledAfter) {
         return FailedExchange(*failure);
     }
+    // Outside the function's transaction, so that a request that it refuses counts too.
+    FJournal.NoteKeys(code, request);
     std::string reply = ToXml(Answer(code, request));
     if (failure == FailureKind::KilledAfter) {
         std::raise(SIGKILL);

@@ -33,6 +33,9 @@ public:
 
     std::vector<JournalEntry> Requests() const;
     void ClearRequests();
+    // The UNQKEY of each record that a served request of the function carried, oldest first; requests that were made
+    // to fail before they were served are not counted. ClearRequests leaves them.
+    std::vector<QXString> ServedKeys(std::string_view function) const;
 
     // Works on the data directly, in one transaction between two requests.
     void WithData(const std::function<void(Database&, const Cipher&)>& work);

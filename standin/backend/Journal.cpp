@@ -10,6 +10,7 @@ namespace {
 constexpr int KEPT_ENTRIES = 10'000;
 constexpr char PASSWORD_KEY[] = "PSWORD";
 constexpr char MASK[] = "***";
+constexpr char KEY[] = "UNQKEY";
 
 bool HasSecrets(const QXIniPlus& request)
 {
@@ -37,6 +38,7 @@ Journal::Journal(Database& database) : FDatabase(database)
 {
     FDatabase.ExecuteScript("CREATE TABLE IF NOT EXISTS journal (id INTEGER PRIMARY KEY, function TEXT, request TEXT)");
     FDatabase.Execute("DELETE FROM journal WHERE id <= (SELECT max(id) FROM journal) - ?", {IntToString(KEPT_ENTRIES)});
+    FDatabase.ExecuteScript("CREATE TABLE IF NOT EXISTS noted_keys (id INTEGER PRIMARY KEY, function TEXT, key TEXT)");
 }
 
 // A request can hold whole reports, so it is written anew only when it has something to hide, and goes into the
@@ -65,6 +67,28 @@ std::vector<JournalEntry> Journal::Entries() const
 void Journal::Clear()
 {
     FDatabase.Execute("DELETE FROM journal");
+}
+
+void Journal::NoteKeys(std::string_view function, const QXIniPlus& request)
+{
+    for (const auto& [name, records] : request) {
+        for (const QXProperty& record : records) {
+            if (record.HasKey(KEY)) {
+                FDatabase.Execute("INSERT INTO noted_keys (function, key) VALUES (?, ?)",
+                                  {function, record.ValueView(KEY)});
+            }
+        }
+    }
+}
+
+std::vector<QXString> Journal::NotedKeys(std::string_view function) const
+{
+    std::vector<QXString> keys;
+    for (const QXProperty& row :
+         FDatabase.Query("SELECT key FROM noted_keys WHERE function = ? ORDER BY id", {function})) {
+        keys.push_back(row.GetValue("key"));
+    }
+    return keys;
 }
 
 } // namespace qx::standin

@@ -1,4 +1,5 @@
-// The latest requests that reached the back end, failed ones included, kept in its database with secrets masked.
+// The latest requests that reached the back end, failed ones included, kept in its database with secrets masked; and
+// the record keys of every request that it served.
 #pragma once
 
 #include "standin/backend/Database.h"
@@ -23,6 +24,12 @@ public:
     // Oldest first.
     std::vector<JournalEntry> Entries() const;
     void Clear();
+
+    // Notes each UNQKEY of a request that is about to be served, whether it succeeds or not. The notes are never
+    // cleared: they show how often a record was sent, where a second store of its key would only fail.
+    void NoteKeys(std::string_view function, const QXIniPlus& request);
+    // Oldest first, one for each time a served request of the function carried the key.
+    std::vector<QXString> NotedKeys(std::string_view function) const;
 
 private:
     Database& FDatabase;

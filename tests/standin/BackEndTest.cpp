@@ -137,5 +137,33 @@ TEST(BackEnd, KeepsThePagesOfSeveralWorkersApart)
     }
 }
 
+// A test counts with the noted keys how often a record was sent, which the refusal of a second store would hide.
+TEST(BackEnd, NotesTheKeyOfEveryRecordThatItWasSentToStore)
+{
+    StandInHost host;
+    const QXIniPlus request{{"JRFILEUPX",
+                             {{{"UNQKEY", "K1"},
+                               {"DTATYP", "0001"},
+                               {"DTADAT", "2024-05-06"},
+                               {"FILTYP", "01"},
+                               {"UPLFLG", "02"},
+                               {"FILNAM", "a.xml"}},
+                              {{"UNQKEY", "K2"},
+                               {"DTATYP", "0003"},
+                               {"DTADAT", "2024-05-06"},
+                               {"FILTYP", "01"},
+                               {"UPLFLG", "02"},
+                               {"FILNAM", "b.xml"}}}}};
+    EXPECT_TRUE(SendRequest("JRFILEUP", request));
+    EXPECT_FALSE(SendRequest("JRFILEUP", request)) << "a second store of a key is refused";
+    // A request that fails before it is served is not counted, and clearing the journal leaves the notes.
+    host.Bank().Fail({"JRFILEUP"});
+    EXPECT_FALSE(SendRequest("JRFILEUP", request));
+    host.Bank().ClearRequests();
+    host.Boxes.TakeTexts();
+    EXPECT_THAT(host.Bank().ServedKeys("JRFILEUP"), ElementsAre("K1", "K2", "K1", "K2"));
+    EXPECT_THAT(host.Bank().ServedKeys("JRFILQRY"), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace qx::standin

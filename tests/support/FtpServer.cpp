@@ -1,18 +1,12 @@
 #include "support/FtpServer.h"
 
-#include "platform/system/Files.h"
-
-#include <QRandomGenerator>
 #include <QUuid>
 
-#include <csignal>
 #include <fstream>
-#include <sys/prctl.h>
 
 namespace qx {
 namespace {
 
-constexpr char SERVED_FOLDER[] = "served";
 constexpr char JOURNAL[] = "commands.txt";
 constexpr int START_TIMEOUT_MS = 60'000;
 
@@ -23,32 +17,10 @@ QString Option(const char* name, const std::string& value)
 
 } // namespace
 
-FtpServer::FtpServer()
-    : FSite{.Host = "127.0.0.1",
-            .User = "reporter",
-            .Password = QUuid::createUuid().toString(QUuid::Id128).toStdString(),
-            .Directory = "incoming"}
+FtpServer::FtpServer(const FtpFaults& setUp) : LocalFtp("reporter"), FSetUp(setUp)
 {
-    ForceDirectories(Path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(FSite.Password));
-    FProcess.setProcessEnvironment(environment);
-    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A test that crashes must not leave its server behind.
-    FProcess.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    // A port below those that the system lends to outgoing connections, which could take it while the server is
-    // stopped between two of a test's restarts.
-    constexpr int LOWEST_PORT = 10'000;
-    constexpr int PORTS = 22'000;
-    constexpr int ATTEMPTS = 20;
-    bool started = false;
-    for (int attempt = 0; attempt < ATTEMPTS && !started; ++attempt) {
-        FSite.Port = LOWEST_PORT + QRandomGenerator::global()->bounded(PORTS);
-        started = Start({});
-    }
-    if (!started) {
-        throw std::runtime_error("The FTP server did not start");
-    }
+    FSite.Password = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    StartOnAFreePort([this] { return Start(FSetUp); });
 }
 
 FtpServer::~FtpServer()
@@ -65,9 +37,8 @@ void FtpServer::Restart(const FtpFaults& faults)
 
 bool FtpServer::Start(const FtpFaults& faults)
 {
-    Stop();
     QStringList options = {
-        Option("--root", FHome.Native() / SERVED_FOLDER),
+        Option("--root", ServedFolder()),
         Option("--journal", FHome.Native() / JOURNAL),
         Option("--user", FSite.User),
         Option("--port", std::to_string(FSite.Port)),
@@ -84,8 +55,8 @@ bool FtpServer::Start(const FtpFaults& faults)
     for (const std::string& command : faults.RefusedCommands) {
         options << Option("--refuse", command);
     }
-    if (faults.RefusesWith550) {
-        options << "--refuse-with-550";
+    for (const std::string& command : faults.DeniedCommands) {
+        options << Option("--deny", command);
     }
     if (faults.KeepsFiles) {
         options << "--keep-files";
@@ -93,39 +64,15 @@ bool FtpServer::Start(const FtpFaults& faults)
     if (faults.RenamesOnCollision) {
         options << "--rename-on-collision";
     }
-    FProcess.start(QX_FTP_SERVER, options);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(FSite.Password));
+    Launch(QX_FTP_SERVER, options, environment);
     while (!FProcess.canReadLine()) {
         if (!FProcess.waitForReadyRead(START_TIMEOUT_MS)) {
             return false;
         }
     }
     return FProcess.readLine().trimmed().toInt() == FSite.Port;
-}
-
-void FtpServer::Stop()
-{
-    FProcess.kill();
-    FProcess.waitForFinished();
-}
-
-std::vector<std::string> FtpServer::Files() const
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(NativePath(Path()))) {
-        names.push_back(AnsiPath(entry.path().filename()));
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
-std::string FtpServer::Path(std::string_view name) const
-{
-    return FHome.Path(SERVED_FOLDER) + '\\' + FSite.Directory + '\\' + std::string(name);
-}
-
-std::string FtpServer::LoginPath(std::string_view name) const
-{
-    return FHome.Path(SERVED_FOLDER) + '\\' + std::string(name);
 }
 
 std::vector<std::string> FtpServer::Commands() const

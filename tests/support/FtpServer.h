@@ -1,10 +1,7 @@
-// A real FTP server on the loopback address (standin/ftp-server), running from its construction on.
+// The trial FTP server (standin/ftp-server), which can be told to misbehave, running from its construction on.
 #pragma once
 
-#include "platform/system/FtpSession.h"
-#include "support/TempDir.h"
-
-#include <QProcess>
+#include "support/LocalFtp.h"
 
 #include <chrono>
 #include <vector>
@@ -13,10 +10,11 @@ namespace qx {
 
 // File names are patterns with the shell's wildcards.
 struct FtpFaults {
-    // "PASS" refuses the login, "CWD" the directory; "SIZE" is answered as by a server without it
+    // "PASS" refuses the login, "CWD" the directory; "SIZE" is answered as by a server without it (502)
     std::vector<std::string> RefusedCommands;
-    bool RefusesWith550 = false; // as servers answer a denied command, and not as one without the command (502)
-    std::string IgnoredCommand;  // is never answered
+    // answered "550 Permission denied.", as by a server whose administrator has denied them
+    std::vector<std::string> DeniedCommands;
+    std::string IgnoredCommand; // is never answered
     std::string RefusedFiles;
     std::string DroppedFiles;                // the server hangs up in mid-file and keeps the remnant
     std::string StalledFiles;                // the server stops reading in mid-file and keeps the remnant
@@ -27,34 +25,23 @@ struct FtpFaults {
     bool RenamesOnCollision = false;         // a file whose name exists is stored as "name.1", "name.2" and so on
 };
 
-class FtpServer {
+class FtpServer : public LocalFtp {
 public:
-    FtpServer();
-    ~FtpServer();
+    // The faults of its set-up, which a restart without others brings back.
+    explicit FtpServer(const FtpFaults& setUp = {});
+    ~FtpServer() override;
 
-    // Starts the server anew on the same port. The files and the list of commands stay.
-    void Restart(const FtpFaults& faults = {});
-    void Stop();
+    // Starts the server anew on the same port with these faults. The files and the list of commands stay.
+    void Restart(const FtpFaults& faults);
+    void Restart() override { Restart(FSetUp); }
 
-    // The account and the directory for report files.
-    const FtpSite& Site() const { return FSite; }
-
-    // What that directory holds: the sorted names, and the framework path of one of them.
-    std::vector<std::string> Files() const;
-    std::string Path(std::string_view name = {}) const;
-    // The framework path of a file where the login lands, above that directory.
-    std::string LoginPath(std::string_view name) const;
-
-    // Every command that the server has received, "PASS" without the password.
-    std::vector<std::string> Commands() const;
+    std::vector<std::string> Commands() const override;
 
 private:
     // False when the server did not start on the site's port.
     bool Start(const FtpFaults& faults);
 
-    TempDir FHome;
-    FtpSite FSite;
-    QProcess FProcess;
+    FtpFaults FSetUp;
 };
 
 } // namespace qx

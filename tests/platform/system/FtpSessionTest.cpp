@@ -159,9 +159,9 @@ TEST_F(FtpSessionTest, StatTellsAHeldFileFromAMissingOneAndFromNoAnswer)
         {{}, false, "../held.bin", RemoteState::Unknown, 0},
         // A refused command only passes the question on: to an MLST entry, then to the listing.
         {{.RefusedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
-        {{.RefusedCommands = {"SIZE"}, .RefusesWith550 = true}, false, "held.bin", RemoteState::Held, Bytes.size()},
-        {{.RefusedCommands = {"SIZE"}, .RefusesWith550 = true}, false, "missing.bin", RemoteState::Missing, 0},
-        {{.RefusedCommands = {"SIZE", "MLST"}, .RefusesWith550 = true},
+        {{.DeniedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
+        {{.DeniedCommands = {"SIZE"}}, false, "missing.bin", RemoteState::Missing, 0},
+        {{.DeniedCommands = {"SIZE", "MLST"}},
          false,
          "held.bin",
          RemoteState::Held,

@@ -4,6 +4,7 @@
 #include "host/comm/Requests.h"
 #include "platform/system/Files.h"
 #include "platform/system/IoFaults.h"
+#include "support/FtpServerKinds.h"
 #include "support/WorkbookReader.h"
 #include "support/host/ReportingRig.h"
 
@@ -22,6 +23,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
+using testing::Pair;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 // The day's rows as a window lists them.
 QXPropertyVector ListedRows(ReportingRig& rig, DataType type)
@@ -199,6 +203,45 @@ TEST(ManualUpload, AnUploadAgainFinishesTheFileOnTheServerInsteadOfSendingAnothe
     EXPECT_THAT(rig.Boxes.Shown, IsEmpty());
     EXPECT_THAT(rig.Data.Files(), testing::SizeIs(4));
 }
+
+// A server that will not answer SIZE, whatever its reply, as against one that does: the package that it confirmed is
+// delivered, recorded and marked, so that a click after it reports the day anew instead of making up for a package
+// taken for lost. Every package on the server is a recorded one, stored once.
+class UploadsInARow : public testing::TestWithParam<FtpServerKind> {};
+
+TEST_P(UploadsInARow, EachClickLeavesOneRecordedPackageAndNoneThatWasTakenForLost)
+{
+    if (const std::string reason = GetParam().Unavailable(); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    ReportingRig rig;
+    const std::unique_ptr<LocalFtp> server = GetParam().Start();
+    rig.ReportTo(*server);
+    for (std::size_t click = 1; click <= 3; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        ASSERT_TRUE(Upload(rig, DataType::LargePayments, ReportFormat::Package));
+        EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
+        EXPECT_THAT(Column(rig.Data.Payments(), "UPLFLG"), Each("02"));
+        const std::vector<std::string> files = server->Files();
+        EXPECT_THAT(files, SizeIs(click));
+        EXPECT_THAT(Column(rig.Data.Files(), "FILNAM"), UnorderedElementsAreArray(files));
+        for (const std::string& name : files) {
+            EXPECT_EQ(server->Stores(name), 1) << name;
+        }
+        EXPECT_THAT(rig.Data.FileKeysSent(), Each(Pair(_, 1)));
+    }
+}
+
+const FtpServerKind WITH_AND_WITHOUT_SIZE[] = {
+    TRIAL_SERVER,
+    {"TrialDenyingSize", FtpFaults{.DeniedCommands = {"SIZE"}}},
+    {"TrialWithoutSize", FtpFaults{.RefusedCommands = {"SIZE"}}},
+    {"VsftpdDenyingSize", std::nullopt, {.DeniesSize = true}},
+    {"VsftpdDenyingSizeKeepingFiles", std::nullopt, {.KeepsFiles = true, .DeniesSize = true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Servers, UploadsInARow, testing::ValuesIn(WITH_AND_WITHOUT_SIZE),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace qx

@@ -67,6 +67,16 @@ public:
 
     QXPropertyVector Files() { return Call(standin::FileRecords, QXProperty()); }
 
+    // How often the back end was sent each file record's key to store, whether it stored it or not.
+    std::map<std::string, int> FileKeysSent() const
+    {
+        std::map<std::string, int> counts;
+        for (const QXString& key : FBackEnd.ServedKeys("JRFILEUP")) {
+            ++counts[key];
+        }
+        return counts;
+    }
+
 private:
     static QXProperty Changed(QXProperty record, const QXProperty& changes)
     {

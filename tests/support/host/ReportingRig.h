@@ -21,9 +21,12 @@ public:
     }
 
     // The sample configuration for this server, with some entries changed.
-    void Configure(const QXProperty& changes)
+    void Configure(const QXProperty& changes) { ReportTo(Ftp, changes); }
+
+    // The sample configuration for another server, with some entries changed.
+    void ReportTo(const LocalFtp& server, const QXProperty& changes = {})
     {
-        const FtpSite& site = Ftp.Site();
+        const FtpSite& site = server.Site();
         Data.Configure({site.Host, std::to_string(site.Port), site.User, site.Password, site.Directory}, changes);
     }
 
