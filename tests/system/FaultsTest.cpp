@@ -124,9 +124,12 @@ const Fault ALL_DROPPED = ServerFault("DroppedInMidFile", {.DroppedFiles = "*"})
 
 const std::string NO_FOLDER_BOX = "尚未设置报表目录";
 const std::string NO_CONNECTION = "连接FTP服务器失败！";
+const std::string LOGIN_REFUSED_TEXT = "FTP服务器拒绝了登录";
 const std::string NO_DIRECTORY = "改变FTP服务器的工作目录失败！";
-const std::string NOT_STORED = "文件上传失败！";
+const std::string NOT_STORED = "上传失败，等待下次上报";
+const std::string STORE_REFUSED = "被FTP服务器拒绝存储";
 const std::string WAITING = "等待下次上报";
+const std::string MARKS_WAITING = "其数据上报状态等待下次修改";
 
 // A case for each way in which a request can fail, every time after the first few.
 void AddRequestCases(std::vector<Case>& cases, const Job& job, const char* function, const Outcome& outcome,
@@ -170,10 +173,11 @@ void AddAutomaticRequestCases(std::vector<Case>& cases)
                      .Row = "未上报|查询后台已生成的上报文件失败，本次未生成文件"});
     // Whatever the back end did not take waits, and the next run gives it again.
     add("JRSUPFLG", {{REQUEST_ERROR, REQUEST_ERROR},
-                     {paymentMark, paymentMark, WAITING, WAITING},
-                     "未上报|" + paymentMark + " 已上传、待下次登记",
+                     {paymentMark, paymentMark, MARKS_WAITING, MARKS_WAITING},
+                     "未上报|" + paymentMark + " 已上传并登记、待下次修改上报状态",
                      onlyTotalsMarked});
-    add("JRTUPFLG", {{}, {totalMark, totalMark, WAITING, WAITING}, "未上报|" + totalMark, onlyPaymentsMarked});
+    add("JRTUPFLG",
+        {{}, {totalMark, totalMark, MARKS_WAITING, MARKS_WAITING}, "未上报|" + totalMark, onlyPaymentsMarked});
     add("JRFILEUP", {{REQUEST_ERROR},
                      {store, WAITING, WAITING, WAITING, WAITING},
                      "未上报|" + store,
@@ -208,16 +212,18 @@ void AddAutomaticFileCases(std::vector<Case>& cases)
     // A data type goes whole or not at all, so the back end never takes it for done while one of its files is missing.
     add(WorkbookBlocked(PAYMENTS), {"大额支付数据Excel文件生成失败"}, {.Left = onlyTotals});
     add(SERVER_DOWN, waiting({NO_CONNECTION}, 4));
-    add(LOGIN_REFUSED, waiting({NO_CONNECTION}, 4));
+    add(LOGIN_REFUSED, waiting({LOGIN_REFUSED_TEXT}, 4));
     add(DIRECTORY_REFUSED, waiting({NO_DIRECTORY}, 4));
-    add(ALL_DROPPED, waiting(Texts(4, NOT_STORED), 4));
+    // A failure of a file's own names the file first.
+    const std::string namedRow = "未上报|文件:";
+    add(ALL_DROPPED, waiting(Texts(4, NOT_STORED), 4), {.Row = namedRow});
     add(ServerFault("PaymentsDropped", {.DroppedFiles = "*0001_1000_*"}), waiting(Texts(2, NOT_STORED), 2),
-        {.Left = onlyTotals});
-    add(ServerFault("OneOfTwoFormsRefused", {.RefusedFiles = "0001_*.xlsx"}), waiting({NOT_STORED}, 1),
-        {.Left = withoutWorkbook});
+        {.Row = namedRow, .Left = onlyTotals});
+    add(ServerFault("OneOfTwoFormsRefused", {.RefusedFiles = "0001_*.xlsx"}), waiting({STORE_REFUSED}, 1),
+        {.Row = namedRow, .Left = withoutWorkbook});
     // Until the server lets the remnant go, the workbook is never taken for delivered.
     add(ServerFault("RemnantKept", {.DroppedFiles = "0001_*.xlsx", .KeepsFiles = true}), waiting({NOT_STORED}, 1),
-        {.Left = withoutWorkbook});
+        {.Row = namedRow, .Left = withoutWorkbook});
     // The files are whole on the server; only their confirmations are lost.
     cases.push_back({AUTOMATIC_RUN,
                      ServerFault("ConfirmationsLost", {.LostReplies = "*"}),
@@ -253,7 +259,7 @@ void AddManualFileCases(std::vector<Case>& cases, const Job& job)
     }
     add(JOURNAL_BLOCKED, {"无法读写"});
     add(SERVER_DOWN, {NO_CONNECTION});
-    add(LOGIN_REFUSED, {NO_CONNECTION});
+    add(LOGIN_REFUSED, {LOGIN_REFUSED_TEXT});
     add(DIRECTORY_REFUSED, {NO_DIRECTORY});
     add(ALL_DROPPED, {NOT_STORED});
 }

@@ -60,8 +60,8 @@ TEST_P(OnEachServer, AnOlderSheetOfTheSameNameAndSizeGivesWayToTheNewOne)
     if (GetParam().KeepsFiles()) {
         EXPECT_NE(exitCode, EXIT_SUCCESS);
         EXPECT_THAT(host.Output, HasSubstr("文件:" + sheet +
-                                           "在FTP服务器上不完整或另有同名文件，且无法删除或覆盖；"
-                                           "请在FTP服务器上删除该文件"));
+                                           "在FTP服务器上另有同名文件，且服务器既不允许删除也不允许覆盖，"
+                                           "本系统不再以此名上传；请在FTP服务器上删除该同名文件"));
         ASSERT_TRUE(RemoveFile(host.Ftp.Path(sheet)));
         EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
         // The store that the server refused, and the one after the operator removed the older sheet.

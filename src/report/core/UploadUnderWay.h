@@ -1,6 +1,7 @@
-// Which kinds of data the windows of this process are reporting at the moment. An upload sends rows as they were
-// when it took them and then marks them as reported, so no window may change those rows meanwhile: a window holds
-// one of these for as long as its upload or run is under way, and the buttons that change rows ask IsUnderWay first.
+// Which kinds of data the windows of the installation are reporting at the moment, in this process or another. An
+// upload sends rows as they were when it took them and then marks them as reported, so no window may change those
+// rows meanwhile: a window holds one of these for as long as its upload or run is under way, and the buttons that
+// change rows ask IsUnderWay first. Other processes learn of it through a lock file beside the delivery journal.
 // UI thread only.
 #pragma once
 
