@@ -55,6 +55,12 @@ bool FtpServer::Start(const FtpFaults& faults)
     for (const std::string& command : faults.RefusedCommands) {
         options << Option("--refuse", command);
     }
+    if (faults.SizeReply) {
+        options << Option("--size-reply", *faults.SizeReply);
+    }
+    if (faults.SizeError != 0) {
+        options << Option("--size-error", std::to_string(faults.SizeError));
+    }
     for (const std::string& command : faults.DeniedCommands) {
         options << Option("--deny", command);
     }

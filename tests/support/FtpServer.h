@@ -4,6 +4,7 @@
 #include "support/LocalFtp.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace qx {
@@ -14,7 +15,9 @@ struct FtpFaults {
     std::vector<std::string> RefusedCommands;
     // answered "550 Permission denied.", as by a server whose administrator has denied them
     std::vector<std::string> DeniedCommands;
-    std::string IgnoredCommand; // is never answered
+    std::string IgnoredCommand;           // is never answered
+    std::optional<std::string> SizeReply; // the line that answers every SIZE
+    int SizeError = 0;                    // SIZE gives a file's size and this many bytes more
     std::string RefusedFiles;
     std::string DroppedFiles;                // the server hangs up in mid-file and keeps the remnant
     std::string StalledFiles;                // the server stops reading in mid-file and keeps the remnant

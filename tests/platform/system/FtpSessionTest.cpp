@@ -161,11 +161,7 @@ TEST_F(FtpSessionTest, StatTellsAHeldFileFromAMissingOneAndFromNoAnswer)
         {{.RefusedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
         {{.DeniedCommands = {"SIZE"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
         {{.DeniedCommands = {"SIZE"}}, false, "missing.bin", RemoteState::Missing, 0},
-        {{.DeniedCommands = {"SIZE", "MLST"}},
-         false,
-         "held.bin",
-         RemoteState::Held,
-         Bytes.size()},
+        {{.DeniedCommands = {"SIZE", "MLST"}}, false, "held.bin", RemoteState::Held, Bytes.size()},
         {{.RefusedCommands = {"SIZE", "MLST"}}, false, "remnant.bin", RemoteState::Held, remnant},
         {{.RefusedCommands = {"SIZE", "MLST"}}, false, "missing.bin", RemoteState::Missing, 0},
         {{.RefusedCommands = {"SIZE", "MLST"}}, false, "folder", RemoteState::Missing, 0},
@@ -184,6 +180,20 @@ TEST_F(FtpSessionTest, StatTellsAHeldFileFromAMissingOneAndFromNoAnswer)
         const RemoteFile stat = impatient.Stat(name);
         EXPECT_EQ(stat.State, state) << name;
         EXPECT_EQ(stat.Size, size) << name;
+    }
+}
+
+// A reply to SIZE without a usable number is no answer: the question goes on to the file's MLST entry.
+TEST_F(FtpSessionTest, ASizeReplyWithoutAUsableNumberPassesTheQuestionOn)
+{
+    ASSERT_TRUE(WriteFile(Server.Path("held.bin"), Bytes));
+    for (const std::string reply :
+         {"213 12abc", "213 ", "213 -5", "213 +7", "213 99999999999999999999999", "213 1e3", "250 100000"}) {
+        Server.Restart({.SizeReply = reply});
+        ASSERT_EQ(Session.Open(Server.Site()), FtpResult::Ok);
+        const RemoteFile stat = Session.Stat("held.bin");
+        EXPECT_EQ(stat.State, RemoteState::Held) << reply;
+        EXPECT_EQ(stat.Size, Bytes.size()) << reply;
     }
 }
 

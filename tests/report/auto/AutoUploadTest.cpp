@@ -1,5 +1,6 @@
 #include "report/auto/run/AutoUpload.h"
 
+#include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
 #include "platform/system/IoFaults.h"
 #include "platform/system/Paths.h"
@@ -590,6 +591,99 @@ TEST(AutoUpload, AServerThatStoresBesideAnOlderFileOfTheNameIsNotTakenAtItsWord)
     EXPECT_THAT(runs.Data.Files(), SizeIs(4));
 }
 
+QXString JournalFolder()
+{
+    return GetSysProperty(property::ROOT_DIRECTORY) + "BankData\\Quorant\\Deliveries\\";
+}
+
+// What the back end is to be told of a file is checked before its first put: a file on the server that could never
+// be recorded would be one that the authority has and the back end never hears of.
+TEST(AutoUpload, AFileWhoseRequestsAreDamagedIsNotPut)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Stop();
+    runs.Run();
+    for (const auto& item : std::filesystem::directory_iterator(NativePath(JournalFolder()))) {
+        if (item.path().extension() == ".requests" &&
+            ReadFile(AnsiPath(item.path()))->find("A001_0001_") != std::string::npos) {
+            ASSERT_TRUE(WriteFile(AnsiPath(item.path()), *ReadFile(AnsiPath(item.path())) + " "));
+        }
+    }
+    runs.Ftp.Restart();
+    EXPECT_THAT(runs.Run(), MatchesRegex("未上报\\|文件:A001_0001_.*\\.xml在上报记录中的登记内容已丢失或损坏，未上传；"
+                                         "请手动上报该日该类数据 待下次上报：A001_0001_.*"));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0003_")));
+    EXPECT_THAT(runs.Ftp.Commands(), Not(Contains(StartsWith("STOR A001_0001_"))));
+}
+
+// An upload by hand whose file stayed in doubt, then a change to a row: once the earlier file is settled, the list as
+// it stands goes too, and the box says so.
+TEST(AutoUpload, ACorrectionAfterAnUploadInDoubtIsSent)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Restart({.RefusedCommands = {"SIZE", "MLST", "LIST"}, .LostReplies = "A001_0001_*"});
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    const auto upload = [&](const QXPropertyVector& rows) {
+        byHand.RenewPackageId();
+        ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(rows)) && byHand.BuildFile(ReportFormat::Package));
+        byHand.Send({}, [] {});
+    };
+    runs.Data.Synchronise();
+    const QXPropertyVector listed = AsListed(runs.Data.Payments());
+    ASSERT_FALSE(listed.empty());
+    upload(listed);
+    EXPECT_THAT(runs.Boxes.TakeTexts(), ElementsAre(HasSubstr("无法确认是否已完整上传至FTP服务器")));
+
+    QXPropertyVector corrected = listed;
+    corrected.front().SetValue("OPRTYP", "修改"_gbk);
+    runs.Ftp.Restart();
+    upload(corrected);
+    EXPECT_THAT(runs.Boxes.TakeTexts(),
+                ElementsAre("该日此前的上报文件已在FTP服务器上，其上报已补全；本次列表与之不同，已另行上传"));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0001_"), StartsWith("A001_0001_")));
+    EXPECT_THAT(Column(runs.Data.Files(), "FILNAM"), UnorderedElementsAreArray(runs.Ftp.Files()));
+    const auto texts = Column(runs.Data.Files(), "FILCOT");
+    EXPECT_EQ(
+        std::ranges::count_if(
+            texts, [](const std::string& text) { return text.find("<operType>02</operType>") != std::string::npos; }),
+        1);
+
+    // The same list again is the file that is there.
+    upload(corrected);
+    EXPECT_THAT(runs.Boxes.TakeTexts(), IsEmpty());
+    EXPECT_THAT(runs.Ftp.Files(), SizeIs(3)) << "a click sends the list as it stands";
+}
+
+// An upload by hand that waited for the automatic run of its day and type sends nothing that the run has sent.
+TEST(AutoUpload, AnUploadByHandThatWaitedForTheRunOfItsDaySendsNothingTwice)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    std::optional<FileLock> other = DeliveryJournal(JournalFolder()).TakeRunLock();
+    ASSERT_TRUE(other->IsTaken());
+    ManualUpload byHand(DataType::LargePayments);
+    byHand.SetDataDate("20240506");
+    runs.Data.Synchronise();
+    ASSERT_TRUE(byHand.TakeRows(SharedListRows::Of(AsListed(runs.Data.Payments()))) &&
+                byHand.BuildFile(ReportFormat::Package));
+    bool hasWaited = false;
+    byHand.Send({}, [&] {
+        // The other run delivers the day while this upload waits.
+        hasWaited = true;
+        other.reset();
+        EXPECT_EQ(runs.Run(), "已上报|");
+    });
+    EXPECT_TRUE(hasWaited);
+    EXPECT_THAT(runs.Boxes.TakeTexts(),
+                ElementsAre(AllOf(StartsWith("另一上报已在本次上报等待期间上报了同样的数据（文件:A001_0001_"),
+                                  EndsWith("），本次未再上传"))));
+    EXPECT_THAT(runs.Ftp.Files(), ElementsAre(StartsWith("A001_0001_"), StartsWith("A001_0003_")));
+    EXPECT_THAT(runs.Data.Files(), SizeIs(2));
+}
+
 TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
 {
     Runs runs;
@@ -622,6 +716,23 @@ TEST(AutoUpload, AFileThatCanNeverGoStopsNeitherTheOthersNorTheDaysAfter)
                 ElementsAre("2024-05-06", "2024-05-07", "2024-05-07", "2024-05-06"));
     EXPECT_EQ(runs.Run(), "");
     EXPECT_THAT(runs.Log, IsEmpty());
+}
+
+// A server that gives every size one byte too large: the bytes read back decide, and where they cannot be read, the
+// text says what the server confirmed and what it gives.
+TEST(AutoUpload, AServerThatMisreportsSizesIsJudgedByTheBytesItGivesBack)
+{
+    Runs runs;
+    runs.Ftp.Restart({.SizeError = 1});
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+
+    Runs unreadable;
+    unreadable.Ftp.Restart({.RefusedCommands = {"RETR"}, .SizeError = 1});
+    const std::string row = unreadable.Run();
+    EXPECT_THAT(row, AllOf(StartsWith("未上报|文件:"), HasSubstr("已由FTP服务器确认收到，但服务器上的同名文件与之不符"),
+                           HasSubstr("字节，本文件为"), Not(HasSubstr("无法删除或覆盖"))));
+    EXPECT_THAT(unreadable.Data.Files(), IsEmpty());
 }
 
 // A package whose confirmation was lost, and of which the server could not say whether it holds it: no upload by hand
