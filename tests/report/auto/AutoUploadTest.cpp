@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
 
@@ -763,7 +764,11 @@ TEST(AutoUpload, AnOlderJournalThatCannotBeReadStopsDeliveryAndIsNamed)
     const QXString older = GetSysProperty(property::REPORT_DIRECTORY) + "Deliveries\\";
     ASSERT_TRUE(ForceDirectories(older));
     ASSERT_TRUE(WriteFile(older + "journal.txt", "[Deliveries]\nKEY=../x\n"));
-    EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|上报记录"), HasSubstr("Deliveries"), HasSubstr("已损坏")));
+    // The folder stands apart from the words, with one kind of separator.
+    QXString shown = older;
+    std::ranges::replace(shown, '\\', '/');
+    EXPECT_EQ(runs.Run(),
+              "未上报|上报记录 " + shown + " 已损坏，本次未上报任何文件，其中内容均已保留；请联系系统管理员");
     EXPECT_THAT(runs.Ftp.Files(), IsEmpty());
     EXPECT_TRUE(FileExists(older + "journal.txt"));
 }

@@ -5,6 +5,7 @@
 #include "host/comm/Requests.h"
 #include "host/comm/TQXCom.h"
 #include "platform/system/Memory.h"
+#include "platform/system/Paths.h"
 #include "report/auto/run/LoggedDeliveries.h"
 #include "report/auto/run/RunBuilders.h"
 #include "report/core/Directories.h"
@@ -130,7 +131,7 @@ void AutoUpload::RunLogged(bool isManualRun, const std::optional<Folders>& folde
     }
     if (taken > 0) {
         const FolderText text = TakenOverText(taken);
-        log.NamedMessage(text.Before, folders->OlderJournal, text.After);
+        log.NamedMessage(text.Before, ShownPath(folders->OlderJournal), text.After);
     }
     Deliverer deliverer(journal, told, *FConfig, stop);
     RunUnderLock({isManualRun, log, journal, deliverer}, stop);
