@@ -507,7 +507,8 @@ TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
     runs.Boxes.TakeTexts();
     EXPECT_THAT(runs.Data.Files(), IsEmpty());
 
-    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    // The row tells that this run has finished the day's waiting package, not that another report had made it.
+    EXPECT_EQ(runs.Run(), "已上报|已补报该日等待中的文件");
     EXPECT_THAT(runs.Ftp.Files(),
                 ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0001_"), StartsWith("A001_0003_")));
     EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
