@@ -4,6 +4,7 @@
 #include "host/HostServices.h"
 #include "host/LibraryBuffers.h"
 #include "host/abi/CommLibrary.h"
+#include "platform/system/Ascii.h"
 #include "platform/system/CodePage.h"
 #include "types/MessageParameters.h"
 #include "types/TException.h"
@@ -31,6 +32,53 @@ bool Call(ModuleHandle library, int ordinal, Arguments... arguments)
 ReturnedBuffer<comm::ReleaseBuffer> NewBuffer(ModuleHandle library)
 {
     return ReturnedBuffer(FindFunction<comm::ReleaseBuffer>(library, comm::RELEASE_BUFFER));
+}
+
+// The language library changes a text's script and code page with the words in view, but gives back as many bytes as it
+// was given. So a character that takes one byte in one of the two code pages and two in the other (the euro sign,
+// 0x80 in GBK) is converted here through Unicode, as is a byte that is no character at all, which becomes "？"; the
+// runs between them go to the library.
+QXString ConvertScript(std::string_view text, int from, int to, QXString (*library)(std::string_view))
+{
+    constexpr unsigned char FIRST_TRAIL_BYTE = 0x40;
+    constexpr char16_t WIDE_QUESTION_MARK = u'？';
+    const bool hasWideSingles = to == CODE_PAGE_GBK; // one-byte characters beyond ASCII, in the target page
+    QXString converted;
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (IsAscii(text[at])) {
+            ++at;
+            continue;
+        }
+        const bool isPair = at + 1 < text.size() && IsLeadByte(text[at], from) &&
+                            static_cast<unsigned char>(text[at + 1]) >= FIRST_TRAIL_BYTE;
+        const std::string_view character = text.substr(at, isPair ? 2 : 1);
+        std::optional<std::string> own;
+        if (!isPair || hasWideSingles) {
+            const std::optional<std::u16string> unit = TryAnsiToUtf16(character, from);
+            own = unit ? TryUtf16ToAnsi(*unit, to) : std::nullopt;
+            if (isPair && own && own->size() == character.size()) {
+                own.reset(); // a character like any other, for the library
+            } else if (!own && !isPair) {
+                own = Utf16ToAnsi({&WIDE_QUESTION_MARK, 1}, to);
+            }
+        }
+        if (own) {
+            if (at > run) {
+                converted += library(text.substr(run, at - run));
+            }
+            converted += *own;
+            run = at + character.size();
+        }
+        at += character.size();
+    }
+    if (run == 0) {
+        return library(text);
+    }
+    if (run < text.size()) {
+        converted += library(text.substr(run));
+    }
+    return converted;
 }
 
 TException ServerError(const QXProperty& outcome)
@@ -94,12 +142,15 @@ template <typename Send>
 QXIniPlus TQXCom::Exchange(QXString requestText, Conversion conversion, Send send) const
 {
     if (IsConverted(conversion)) {
-        requestText = TDLLWrapper::Big52GB(requestText);
+        requestText = ConvertScript(requestText, CODE_PAGE_BIG5, CODE_PAGE_GBK, &TDLLWrapper::Big52GB);
     }
     auto reply = NewBuffer(FLibrary);
     send(requestText.c_str(), &reply.Data, &reply.Length);
     requestText = QXString(); // a long request need not wait for its reply to be read
-    return IsConverted(conversion) ? ReadReply(TDLLWrapper::GB2Big5(reply.Bytes())) : ReadReply(reply.Bytes());
+    if (IsConverted(conversion)) {
+        return ReadReply(ConvertScript(reply.Bytes(), CODE_PAGE_GBK, CODE_PAGE_BIG5, &TDLLWrapper::GB2Big5));
+    }
+    return ReadReply(reply.Bytes());
 }
 
 QXIniPlus TQXCom::PlainExchange(int ordinal, const QXString& functionCode, QXString requestText, int number,

@@ -32,6 +32,17 @@ std::string AnsiPath(const std::filesystem::path& path)
     return Utf8ToAnsi(path.native());
 }
 
+std::string ShownPath(std::string_view path)
+{
+    constexpr char shown = std::filesystem::path::preferred_separator == '\\' ? '\\' : '/';
+    std::string text(path);
+    for (std::size_t at = FindChar(text, SEPARATORS); at != std::string::npos;
+         at = FindChar(text, SEPARATORS, at + 1)) {
+        text[at] = shown;
+    }
+    return text;
+}
+
 bool EndsWithPathSeparator(std::string_view path)
 {
     return !path.empty() && FileNameStart(path) == path.size();

@@ -12,6 +12,9 @@ namespace qx {
 std::filesystem::path NativePath(std::string_view path);
 std::string AnsiPath(const std::filesystem::path& path);
 
+// A path as the platform shows paths to its users, with its own separator throughout, for texts that name one.
+std::string ShownPath(std::string_view path);
+
 bool EndsWithPathSeparator(std::string_view path);
 std::string WithTrailingSeparator(std::string_view path);
 

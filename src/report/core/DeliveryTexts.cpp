@@ -64,9 +64,9 @@ std::string FileFailureText(DeliveryFailure failure, const Delivery& delivery, c
 FolderText JournalFailureText(JournalState state)
 {
     if (state == JournalState::Damaged) {
-        return {"上报记录"_gbk, "已损坏，本次未上报任何文件，其中内容均已保留；请联系系统管理员"_gbk};
+        return {"上报记录 "_gbk, " 已损坏，本次未上报任何文件，其中内容均已保留；请联系系统管理员"_gbk};
     }
-    return {"上报记录"_gbk, "无法读写"_gbk};
+    return {"上报记录 "_gbk, " 无法读写"_gbk};
 }
 
 FolderText TakenOverText(std::size_t count)

@@ -13,7 +13,8 @@ namespace qx {
 // the one that the failure came with.
 std::string FileFailureText(DeliveryFailure failure, const Delivery& delivery, const QXString& detail = {});
 
-// What the journal that could not be opened is called, before and after its folder.
+// What the journal that could not be opened is called, before and after its folder. The words keep a blank apart from
+// the folder, which is shown as ShownPath gives it.
 struct FolderText {
     std::string Before;
     std::string After;

@@ -78,7 +78,7 @@ public:
     void OnJournalFailure(JournalState state, const QXString& folder) override
     {
         const FolderText text = JournalFailureText(state);
-        ShowErrorMessage(GetMappedText(text.Before) + folder + GetMappedText(text.After));
+        ShowErrorMessage(GetMappedText(text.Before) + ShownPath(folder) + GetMappedText(text.After));
     }
 
     // Each file that failed here before it reached the server and has not been named yet; the back end's failures
@@ -245,7 +245,7 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     }
     if (taken > 0) {
         const FolderText text = TakenOverText(taken);
-        ShowInfoMessage(GetMappedText(text.Before) + olderFolder + GetMappedText(text.After));
+        ShowInfoMessage(GetMappedText(text.Before) + ShownPath(olderFolder) + GetMappedText(text.After));
     }
     Deliverer deliverer(journal, told, FConfig, stop);
     const ReportFormat format = FFile.Workbook ? ReportFormat::Sheet : ReportFormat::Package;

@@ -1,7 +1,10 @@
 #include "components/list/ListFixture.h"
 #include "components/list/TQXListView.h"
+#include "platform/system/QtText.h"
 #include "platform/ui/desktop/Clipboard.h"
 #include "platform/ui/menus/Menu.h"
+
+#include <QToolTip>
 
 namespace qx {
 namespace {
@@ -174,6 +177,27 @@ TEST_F(ListInput, CtrlCAndCtrlRCopyWhatIsUnderThePointer)
     EXPECT_EQ(copyAt(PointIn(1, 90), Qt::Key_R), "d\te\t2,000.00\r\n");
     EXPECT_EQ(copyAt(PointIn(1, 190), Qt::Key_C), "untouched");
     EXPECT_EQ(copyAt({50, 150}, Qt::Key_R), "untouched");
+}
+
+TEST_F(ListInput, ACutCellShowsItsWholeTextAsItsTip)
+{
+    const QString whole = "上报记录 /home/x/Deliveries/ 已损坏";
+    AddColumns({0, 0});
+    AddRows({{"a", FromQString(whole)}});
+    const auto tipAt = [this](QPoint point) {
+        QToolTip::hideText(); // which takes a moment
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        QHelpEvent event(QEvent::ToolTip, point, user::MouseTarget(*View)->mapToGlobal(point));
+        QApplication::sendEvent(user::MouseTarget(*View), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    EXPECT_EQ(tipAt(PointIn(0, 150)), whole);
+    EXPECT_EQ(tipAt(PointIn(0, 50)), ""); // the whole text fits
+    EXPECT_EQ(tipAt({150, 150}), "");     // below the rows
+    View->Columns()[1]->SetWidth(480);
+    EXPECT_EQ(tipAt(PointIn(0, 150)), "");
+    QToolTip::hideText();
 }
 
 TEST_F(ListInput, DraggingAHeaderEdgeChangesTheWidthWithinItsLimits)

@@ -1,5 +1,6 @@
 #include "host/comm/TQXCom.h"
 
+#include "support/ScopedCodePage.h"
 #include "support/host/StandInHost.h"
 #include "support/host/TestLibraries.h"
 #include "types/xml/RecordSetXml.h"
@@ -95,6 +96,33 @@ TEST_F(TQXComTest, UnderBig5AllButLogoffAndUserCheckAreConverted)
     expect(Com.CommCertLoginNew("a", "b", "F", request, 4), "Ordinal18|F|4|a|b", true);
     expect(Com.CommLogoff("F", request, 5), "Ordinal7|F|5", false);
     expect(Com.CommCheckUser("a", "b", "F", request, 7), "Ordinal13|a|b|F|7", false);
+}
+
+// The language library changes the script, and this side the characters that it cannot give back in as many bytes.
+TEST_F(TQXComTest, UnderBig5TheEuroSignIsConvertedAndAByteThatIsNoCharacterBecomesAWideQuestionMark)
+{
+    const std::string language = Host.Home.Path("Bin\\ldb.dll");
+    TDLLWrapper::LoadDLL(language.c_str());
+    FindFunction<int(int)>(LoadLibrary(language), "SetCurrentLanguage")(CHARSET_BIG5);
+    const std::pair<std::string, std::string> cases[] = {
+        {"报表"_gbk + "\x80", "報表€"_big5},
+        {"\x80"
+         "100\xFF" +
+             "元"_gbk,
+         "€100？元"_big5},
+        {"\x80\x80", "€€"_big5},
+        {"a\xFF", "a？"_big5},
+    };
+    const ScopedCodePage client(CODE_PAGE_BIG5);
+    for (const auto& [gbk, big5] : cases) {
+        // As the back end sends it, which may hold a byte that is no character.
+        Script.Reply = ReplyWith("ERRCOD=0000000");
+        Script.Reply.replace(Script.Reply.find("gb23"), 4, gbk);
+        EXPECT_EQ(Com.CommString("F", {}).GetValue("Z", "TEXT"), big5);
+    }
+
+    Com.CommString("F", {{"X", {{{"TEXT", "價格€"_big5}}}}});
+    EXPECT_THAT(Script.LastXml, HasSubstr("价格"_gbk + "\x80"));
 }
 
 TEST_F(TQXComTest, FilesAndOtherCallsPassTheirArgumentsAndResults)

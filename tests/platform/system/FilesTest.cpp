@@ -19,6 +19,8 @@ TEST(Paths, ASecondByteIsNoSeparator)
     EXPECT_EQ(WithTrailingSeparator(path), path + "\\");
     EXPECT_EQ(ExtractFileName(path), "成功"_big5);
     EXPECT_EQ(ExtractFileExt("a.b\\c"), "");
+    // A path that a text names has one kind of separator, the platform's own, and keeps its characters.
+    EXPECT_EQ(ShownPath(path + "\\d/"), "a/b/成功"_big5 + "/d/");
 }
 
 TEST(Files, TextModeStoresCrLf)

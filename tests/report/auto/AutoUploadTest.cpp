@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <system_error>
 
@@ -507,7 +508,8 @@ TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
     runs.Boxes.TakeTexts();
     EXPECT_THAT(runs.Data.Files(), IsEmpty());
 
-    EXPECT_EQ(runs.Run(), "已上报|已生成文件，不自动补报");
+    // The row tells that this run has finished the day's waiting package, not that another report had made it.
+    EXPECT_EQ(runs.Run(), "已上报|已补报该日等待中的文件");
     EXPECT_THAT(runs.Ftp.Files(),
                 ElementsAre("0003_1000_20240506.xlsx", StartsWith("A001_0001_"), StartsWith("A001_0003_")));
     EXPECT_THAT(Column(runs.Data.Files(), "DTATYP"), ElementsAre("0001", "0003", "0003"));
@@ -874,7 +876,11 @@ TEST(AutoUpload, AnOlderJournalThatCannotBeReadStopsDeliveryAndIsNamed)
     const QXString older = GetSysProperty(property::REPORT_DIRECTORY) + "Deliveries\\";
     ASSERT_TRUE(ForceDirectories(older));
     ASSERT_TRUE(WriteFile(older + "journal.txt", "[Deliveries]\nKEY=../x\n"));
-    EXPECT_THAT(runs.Run(), AllOf(StartsWith("未上报|上报记录"), HasSubstr("Deliveries"), HasSubstr("已损坏")));
+    // The folder stands apart from the words, with one kind of separator.
+    QXString shown = older;
+    std::ranges::replace(shown, '\\', '/');
+    EXPECT_EQ(runs.Run(),
+              "未上报|上报记录 " + shown + " 已损坏，本次未上报任何文件，其中内容均已保留；请联系系统管理员");
     EXPECT_THAT(runs.Ftp.Files(), IsEmpty());
     EXPECT_TRUE(FileExists(older + "journal.txt"));
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace qx {
 namespace {
@@ -128,8 +129,28 @@ bool ReportWidget::viewportEvent(QEvent* event)
         FList.HandleEvent([&] { Press(static_cast<QMouseEvent&>(*event)); });
     } else if (event->type() == QEvent::Resize && FList.FReport == this) {
         FList.HandleEvent([this] { FList.ClientResized(); });
+    } else if (event->type() == QEvent::ToolTip) {
+        return ShowCutCell(static_cast<QHelpEvent&>(*event)) || handled;
     }
     return handled;
+}
+
+// A cell that is too narrow for its text shows the whole of it as its tip; any other cell leaves the tip to the list.
+bool ReportWidget::ShowCutCell(const QHelpEvent& event)
+{
+    const int row = RowAt(event.pos().y());
+    const int column = columnAt(event.pos().x());
+    const TListItem* item = row < model()->rowCount({}) ? FList.Items().Find(row) : nullptr;
+    if (item == nullptr || column < 0 || column >= FList.Columns().Count()) {
+        return false;
+    }
+    const QRect cell(columnViewportPosition(column), RowRect(row).top(), columnWidth(column), FRowHeight);
+    const QString text = CellText(*item, column);
+    if (fontMetrics().horizontalAdvance(text) <= TextArea(column, cell).width()) {
+        return false;
+    }
+    QToolTip::showText(event.globalPos(), text, viewport(), cell);
+    return true;
 }
 
 void ReportWidget::Press(const QMouseEvent& event)
@@ -207,19 +228,38 @@ void ReportWidget::DrawCell(QPainter& painter, const TListItem& item, int column
     if (column == 0 && FList.Checkboxes()) {
         const QSize size(CHECK_BOX_SIZE, CHECK_BOX_SIZE);
         DrawCheckBox(painter, item.Checked(), CentredVertically(area, area.left() + CHECK_BOX_LEFT, size));
-        area.setLeft(area.left() + CHECK_BOX_RIGHT);
     }
     if (const TImageList* images = FList.SmallImages(); column == 0 && images != nullptr) {
-        const QRect place = CentredVertically(area, area.left() + CELL_MARGIN, images->Size());
+        const QRect place = ImageArea(area, images->Size());
         painter.drawImage(place.topLeft(), images->Image(item.ImageIndex()));
-        area.setLeft(place.right() + 1);
     }
-    area.adjust(CELL_MARGIN, 0, -CELL_MARGIN, 0);
+    const QRect text = TextArea(column, area);
     const Qt::Alignment alignment = ToQtAlignment(FList.Columns()[column]->Alignment()) | Qt::AlignVCenter;
-    const QString text = ToQString(item.Cell(column)).remove('\r').replace('\n', ' ');
     painter.setPen(isEnabled() ? ToQColor(FList.Canvas().FontColor) : palette().color(QPalette::Text));
-    painter.drawText(area, alignment.toInt() | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
+    painter.drawText(text, alignment.toInt() | Qt::TextSingleLine,
+                     fontMetrics().elidedText(CellText(item, column), Qt::ElideRight, text.width()));
+}
+
+QString ReportWidget::CellText(const TListItem& item, int column)
+{
+    return ToQString(item.Cell(column)).remove('\r').replace('\n', ' ');
+}
+
+QRect ReportWidget::ImageArea(const QRect& cell, QSize size) const
+{
+    const int left = cell.left() + (FList.Checkboxes() ? CHECK_BOX_RIGHT : 0);
+    return CentredVertically(cell, left + CELL_MARGIN, size);
+}
+
+// Where a cell's text goes: after the check box and the image of a first column, within the margins.
+QRect ReportWidget::TextArea(int column, QRect cell) const
+{
+    if (const TImageList* images = FList.SmallImages(); column == 0 && images != nullptr) {
+        cell.setLeft(ImageArea(cell, images->Size()).right() + 1);
+    } else if (column == 0 && FList.Checkboxes()) {
+        cell.setLeft(cell.left() + CHECK_BOX_RIGHT);
+    }
+    return cell.adjusted(CELL_MARGIN, 0, -CELL_MARGIN, 0);
 }
 
 void ReportWidget::DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const

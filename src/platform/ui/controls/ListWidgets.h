@@ -4,6 +4,8 @@
 #include <QListView>
 #include <QTreeView>
 
+class QHelpEvent;
+
 namespace qx {
 
 class TCustomListView;
@@ -35,7 +37,11 @@ private:
 
     int RowsPerPage() const;
     void Press(const QMouseEvent& event);
+    bool ShowCutCell(const QHelpEvent& event);
     void DrawCell(QPainter& painter, const TListItem& item, int column, QRect area) const;
+    static QString CellText(const TListItem& item, int column);
+    QRect ImageArea(const QRect& cell, QSize size) const;
+    QRect TextArea(int column, QRect cell) const;
     void DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const;
     void DrawGridLines();
 

@@ -5,6 +5,7 @@
 #include "host/comm/Requests.h"
 #include "host/comm/TQXCom.h"
 #include "platform/system/Memory.h"
+#include "platform/system/Paths.h"
 #include "report/auto/run/LoggedDeliveries.h"
 #include "report/auto/run/RunBuilders.h"
 #include "report/core/Directories.h"
@@ -130,7 +131,7 @@ void AutoUpload::RunLogged(bool isManualRun, const std::optional<Folders>& folde
     }
     if (taken > 0) {
         const FolderText text = TakenOverText(taken);
-        log.NamedMessage(text.Before, folders->OlderJournal, text.After);
+        log.NamedMessage(text.Before, ShownPath(folders->OlderJournal), text.After);
     }
     Deliverer deliverer(journal, told, *FConfig, stop);
     RunUnderLock({isManualRun, log, journal, deliverer}, stop);
@@ -139,6 +140,10 @@ void AutoUpload::RunLogged(bool isManualRun, const std::optional<Folders>& folde
 void AutoUpload::RunUnderLock(Run run, const std::stop_token& stop)
 {
     FRowDate = run.Journal.IsEmpty() ? QXString() : run.Journal.Entries().back().DataDate;
+    FLeftFiles.clear();
+    for (const Delivery& entry : run.Journal.Entries()) {
+        FLeftFiles.push_back({entry.Key, entry.DataDate, entry.Type, entry.Put == PutState::OnServer});
+    }
     // What an earlier run left goes first, and what of it waits again stops none of the day's own files.
     if (!run.Journal.IsEmpty()) {
         run.Deliveries.CompareWithBackEnd();
@@ -188,6 +193,19 @@ bool AutoUpload::IsDayWaiting(const DeliveryJournal& journal, std::optional<Data
 {
     return std::ranges::any_of(journal.Entries(), [&](const Delivery& entry) {
         return entry.DataDate == FDataDate && (!type || entry.Type == *type) && !entry.IsFinished();
+    });
+}
+
+// Whether files of the day and type were waiting from an earlier run and this run finished them, rather than letting
+// them go for a report made elsewhere.
+bool AutoUpload::WasFinishedHere(DataType type, const Deliverer& deliveries) const
+{
+    const auto isPutHere = [&](const QXString& key) {
+        return std::ranges::any_of(deliveries.Delivered(), [&](const Delivery& put) { return put.Key == key; });
+    };
+    return std::ranges::any_of(FLeftFiles, [&](const LeftFile& file) {
+        return file.DataDate == FDataDate && file.Type == type && !deliveries.HasFailed(file.Key) &&
+               (file.IsOnServer || isPutHere(file.Key));
     });
 }
 
@@ -264,9 +282,10 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
     // Only a package whose sheet cannot hold a value of its rows goes alone, since no run could build that sheet, and
     // the package is the authority's own form: the day counts as reported, and its row tells of the sheet.
-    const auto build = [&](bool exists, SharedRows& typeRows, Builder package, Builder sheet) {
+    const auto build = [&](DataType type, bool exists, SharedRows& typeRows, Builder package, Builder sheet) {
         if (exists) {
-            run.Log.Remark("已生成文件，不自动补报"_gbk);
+            run.Log.Remark(WasFinishedHere(type, run.Deliveries) ? "已补报该日等待中的文件"_gbk
+                                                                 : "已生成文件，不自动补报"_gbk);
             return true;
         }
         std::vector<BuiltFile> files;
@@ -282,10 +301,10 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         const bool goesAlone = isSheetRefused && files.size() == 1;
         return (isWhole || goesAlone) && EnterReport(std::move(files), run);
     };
-    bool allBuilt = build(held.LargeExists, rows.LargePayments, &RunBuilders::BuildLargePaymentXml,
-                          &RunBuilders::BuildLargePaymentExcel);
+    bool allBuilt = build(DataType::LargePayments, held.LargeExists, rows.LargePayments,
+                          &RunBuilders::BuildLargePaymentXml, &RunBuilders::BuildLargePaymentExcel);
     if (!rows.DailyTotals->empty()) {
-        allBuilt = build(held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
+        allBuilt = build(DataType::DailyTotals, held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
                          &RunBuilders::BuildDailyTotalExcel) &&
                    allBuilt;
     }

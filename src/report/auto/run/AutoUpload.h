@@ -86,6 +86,7 @@ private:
     bool BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run);
     bool EnterReport(std::vector<BuiltFile> files, Run run) const;
     bool IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type = {}) const;
+    bool WasFinishedHere(DataType type, const Deliverer& deliveries) const;
     void FinishUpload(Outcome outcome, Run run);
     void AddTaskRow(bool reported, const RunLog& log) const;
 
@@ -93,6 +94,15 @@ private:
     std::optional<QXProperty> FConfig;
     QXString FDataDate;
     QXString FRowDate;
+
+    // The files that earlier runs left in the journal, as this run found them.
+    struct LeftFile {
+        QXString Key;
+        QXString DataDate;
+        DataType Type;
+        bool IsOnServer; // and so not one that a report made elsewhere can replace
+    };
+    std::vector<LeftFile> FLeftFiles;
 };
 
 } // namespace qx

@@ -1,6 +1,7 @@
 #include "report/auto/run/LoggedDeliveries.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
 #include "report/core/DeliveryTexts.h"
 #include "report/core/Transfer.h"
 
@@ -51,7 +52,7 @@ void LoggedDeliveries::OnFailure(DeliveryFailure failure, const Delivery* delive
 void LoggedDeliveries::OnJournalFailure(JournalState state, const QXString& folder)
 {
     const FolderText text = JournalFailureText(state);
-    FLog.NamedFailure(text.Before, folder, text.After);
+    FLog.NamedFailure(text.Before, ShownPath(folder), text.After);
 }
 
 void LoggedDeliveries::TellWaiting(const DeliveryJournal& journal, const Deliverer& deliveries)
