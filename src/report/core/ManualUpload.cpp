@@ -227,10 +227,13 @@ void ManualUpload::Send(const std::stop_token& stop, const std::function<void()>
     const QXString dataDate = FFile.Records.back().GetValue(file_key::DATA_DATE);
     // What the back end held of the day before another run went first, so that what that run reports is known.
     std::optional<QXStringVector> recordedBefore;
-    const std::optional<FileLock> lock = WaitForRunLock(journal, stop, [&] {
-        recordedBefore = RecordedFileIds(dataDate).value_or(QXStringVector());
-        waiting();
-    }, goingOn);
+    const std::optional<FileLock> lock = WaitForRunLock(
+        journal, stop,
+        [&] {
+            recordedBefore = RecordedFileIds(dataDate).value_or(QXStringVector());
+            waiting();
+        },
+        goingOn);
     if (!lock) {
         return;
     }
