@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace qx {
 namespace {
@@ -26,13 +30,27 @@ QMessageBox::StandardButtons ButtonsOf(int type)
     return (type & BUTTON_BITS) == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
 }
 
-// A box only as wide as a short text leaves the window manager no room for its title.
-void Widen(QMessageBox& box)
+// A box only as wide as a short text leaves the window manager no room for its title. A line that names a file is
+// one long word, which a box of the usual width would break at the Chinese before it: each line keeps its own width
+// where the screen has room for it.
+void Widen(QMessageBox& box, const QString& text)
 {
     constexpr int LEAST_WIDTH = 240;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(LEAST_WIDTH, 0), grid->rowCount(), 0, 1, grid->columnCount());
     }
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (label == nullptr || screen == nullptr) {
+        return;
+    }
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    }
+    // Qt keeps a box well within the screen, and would cut a label wider than it lets the box be.
+    constexpr int SCREEN_SHARE_PERCENT = 50;
+    label->setMinimumWidth(std::min(widest + 2, screen->availableGeometry().width() * SCREEN_SHARE_PERCENT / 100));
 }
 
 class QtMessageBoxes : public MessageBoxes {
@@ -45,7 +63,7 @@ public:
         const QPointer box = new QMessageBox(IconOf(type), title, {}, ButtonsOf(type), QApplication::activeWindow());
         box->setTextFormat(Qt::PlainText);
         box->setText(text);
-        Widen(*box);
+        Widen(*box, text);
         const int pressed = box->exec();
         delete box.data();
         return pressed == QMessageBox::Ok ? IDOK : IDCANCEL;
