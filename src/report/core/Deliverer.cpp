@@ -314,48 +314,54 @@ bool Deliverer::PutCopy(FtpSession& session, Delivery entry, const RemoteFile& b
     const QXString reply = session.LastReply();
     const Examined held = Examine(session, entry, isConfirmed);
     const bool isOverOther = entry.Before == NameBefore::Held;
+    const bool isRefused = put == FtpResult::Refused;
     switch (held.Holds) {
     case Holding::Ours:
         return Arrived(entry);
     case Holding::OursByWord:
         // A server that keeps what a name holds may have stored the file under another name instead.
-        return isOverOther ? Block(session, entry, true) : Arrived(entry);
-    case Holding::Other:
         if (isOverOther) {
-            return Block(session, entry, isConfirmed);
+            if (QXStringVector copies = FindCopies(session, entry); !copies.empty()) {
+                return Block(std::move(entry), std::move(copies));
+            }
+        }
+        return Arrived(entry);
+    case Holding::Other:
+        if (isOverOther && (isConfirmed || isRefused)) {
+            QXStringVector copies = isConfirmed ? FindCopies(session, entry) : QXStringVector();
+            return Block(std::move(entry), std::move(copies));
         }
         if (isConfirmed) {
             const bool isOtherSize = held.Size != entry.Size;
             return Fail(DeliveryFailure::Differs, entry, isOtherSize ? std::to_string(held.Size) : std::string());
         }
-        (void)session.RemoveRemote(entry.Name); // a remnant of this put, which a later put would have to remove
+        if (!isOverOther) {
+            (void)session.RemoveRemote(entry.Name); // a remnant of this put, which a later put would have to remove
+        }
         break;
     case Holding::Missing:
         break;
     case Holding::Unknown:
-        if (put != FtpResult::Refused) {
-            return Fail(DeliveryFailure::NotConfirmed, entry);
+    case Holding::Unreadable:
+        if (isRefused && isOverOther) {
+            return Block(std::move(entry), {});
+        }
+        if (!isRefused) {
+            return Fail(held.Holds == Holding::Unknown ? DeliveryFailure::NotConfirmed : DeliveryFailure::Unreadable,
+                        entry);
         }
         break;
-    case Holding::Unreadable:
-        return isOverOther && put == FtpResult::Refused ? Block(session, entry, false)
-                                                        : Fail(DeliveryFailure::Unreadable, entry);
     }
-    if (put == FtpResult::Refused) {
-        return isOverOther ? Block(session, entry, false) : Fail(DeliveryFailure::Refused, entry, reply);
-    }
-    return Fail(DeliveryFailure::NotStored, entry);
+    return isRefused ? Fail(DeliveryFailure::Refused, entry, reply) : Fail(DeliveryFailure::NotStored, entry);
 }
 
 // The name keeps another file: nothing more is stored under it, and the user learns where else the server has kept
 // this one, if it has.
-bool Deliverer::Block(FtpSession& session, Delivery entry, bool isConfirmed)
+bool Deliverer::Block(Delivery entry, QXStringVector copies)
 {
-    if (isConfirmed) {
-        for (QXString& copy : FindCopies(session, entry)) {
-            if (std::ranges::find(entry.Copies, copy) == entry.Copies.end()) {
-                entry.Copies.push_back(std::move(copy));
-            }
+    for (QXString& copy : copies) {
+        if (std::ranges::find(entry.Copies, copy) == entry.Copies.end()) {
+            entry.Copies.push_back(std::move(copy));
         }
     }
     entry.Put = PutState::Blocked;

@@ -127,7 +127,7 @@ private:
     bool ResolveDoubt(FtpSession& session, Delivery entry);
     bool PutCopy(FtpSession& session, Delivery entry, const RemoteFile& before);
     bool ReplaceRemnant(FtpSession& session, const Delivery& entry, std::uintmax_t heldSize);
-    bool Block(FtpSession& session, Delivery entry, bool isConfirmed);
+    bool Block(Delivery entry, QXStringVector copies);
     QXStringVector FindCopies(FtpSession& session, const Delivery& entry);
     Examined Examine(FtpSession& session, const Delivery& entry, bool isConfirmed);
     bool Arrived(Delivery entry);

@@ -563,6 +563,21 @@ TEST(AutoUpload, AFileThatTheServerConfirmsAndThenTakesAwayIsDeliveredOnce)
     EXPECT_THAT(runs.Ftp.Commands(), Contains("STOR 0001_1000_20240506.xlsx").Times(1));
 }
 
+// A server that refuses to delete but stores over a name, and will not give a file back: its confirmation stands,
+// since no copy of the file appears under another name.
+TEST(AutoUpload, AServerThatStoresOverAnOlderFileItWillNotDeleteIsTakenAtItsWord)
+{
+    Runs runs;
+    runs.Ftp.Stop();
+    runs.Run();
+    ASSERT_TRUE(WriteFile(runs.Ftp.Path("0001_1000_20240506.xlsx"), OlderSheetOfTheSameSize()));
+    runs.Ftp.Restart({.RefusedCommands = {"DELE", "RETR"}});
+    EXPECT_EQ(runs.Run(), "已上报|");
+    ExpectEachFileOnceAndRecorded(runs);
+    EXPECT_EQ(ReadFile(runs.Ftp.Path("0001_1000_20240506.xlsx")),
+              ReadFile(GetSysProperty(property::REPORT_DIRECTORY) + "0001_1000_20240506.xlsx"));
+}
+
 TEST(AutoUpload, AServerThatStoresBesideAnOlderFileOfTheNameIsNotTakenAtItsWord)
 {
     Runs runs;
