@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
 #include <thread>
 
 namespace qx {
@@ -27,6 +29,7 @@ using testing::UnorderedElementsAre;
 
 constexpr int PATIENCE_MS = 120'000;
 constexpr int EXIT_KILLED = -1;
+constexpr std::size_t ARCHIVE_END_SIZE = 22; // without a comment
 
 struct Kill {
     std::string Name;
@@ -40,9 +43,22 @@ class Host {
 public:
     Host() { FEnvironment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(Ftp.Site().Password)); }
 
+    const TempDir& Home() const { return *FHome; }
+
+    // Starts again with a new installation and an empty folder on the same server, which is cheaper than a new server.
+    void Renew()
+    {
+        FHome = std::make_unique<TempDir>();
+        Built.clear();
+        for (const std::string& name : Ftp.Files()) {
+            ASSERT_TRUE(RemoveFile(Ftp.Path(name))) << name;
+        }
+    }
+
     // The exit code, or EXIT_KILLED.
     int ReportNow(const QStringList& options = {}, const std::string& remnant = {})
     {
+        const std::map<std::string, std::string> before = ReportFiles();
         QProcess program;
         program.setProcessEnvironment(FEnvironment);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -50,7 +66,7 @@ public:
         const QString account = QString::fromStdString(site.User + '@' + site.Host + ':' + std::to_string(site.Port) +
                                                        '/' + site.Directory);
         program.start(QCoreApplication::applicationDirPath() + "/quorant-host",
-                      QStringList{"--home", Home.Native().c_str(), "--rows", "40", "--ftp", account, "--report-now"} +
+                      QStringList{"--home", Home().Native().c_str(), "--rows", "40", "--ftp", account, "--report-now"} +
                           options);
         if (!remnant.empty()) {
             WaitForRemnant(remnant);
@@ -58,6 +74,11 @@ public:
         }
         const bool ended = program.waitForFinished(PATIENCE_MS);
         Output = program.readAll().toStdString();
+        for (auto& [name, bytes] : ReportFiles()) {
+            if (const auto old = before.find(name); old == before.end() || old->second != bytes) {
+                Built[name] = std::move(bytes);
+            }
+        }
         return ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : EXIT_KILLED;
     }
 
@@ -65,16 +86,32 @@ public:
     template <typename Work>
     void WithBank(const Work& work) const
     {
-        standin::BackEnd bank(Home.Path(standin::layout::DATABASE), standin::Cipher(Home.Path(standin::layout::KEY)));
+        standin::BackEnd bank(Home().Path(standin::layout::DATABASE),
+                              standin::Cipher(Home().Path(standin::layout::KEY)));
         ReportData data(bank);
         work(data);
     }
 
-    TempDir Home;
     FtpServer Ftp;
-    std::string Output;
+    std::string Output; // of the last run
+    // The bytes of each report file, by name, as this installation's runs last wrote it: what the server must hold.
+    // Two installations may share a report folder, so each keeps what its own runs changed there.
+    std::map<std::string, std::string> Built;
 
 private:
+    // Whole files only: a file takes its name once it is written.
+    std::map<std::string, std::string> ReportFiles() const
+    {
+        std::map<std::string, std::string> files;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(Home().Native() / "Reports", none)) {
+            if (const std::string name = entry.path().filename().string();
+                entry.is_regular_file() && name.find(".tmp-") == std::string::npos) {
+                files[name] = ReadFile(AnsiPath(entry.path())).value_or("");
+            }
+        }
+        return files;
+    }
     void WaitForRemnant(const std::string& pattern) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
@@ -89,6 +126,7 @@ private:
         ADD_FAILURE() << "No part of " << pattern << " arrived";
     }
 
+    std::unique_ptr<TempDir> FHome = std::make_unique<TempDir>();
     QProcessEnvironment FEnvironment = [] {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -98,18 +136,27 @@ private:
     }();
 };
 
+// Each file on the server is the very one that the installation built, byte for byte.
+void ExpectAsBuilt(const Host& host, const std::string& name)
+{
+    const auto built = host.Built.find(name);
+    ASSERT_NE(built, host.Built.end()) << name << " was never built by this installation";
+    EXPECT_TRUE(ReadFile(host.Ftp.Path(name)) == built->second) << name << " is not on the server as it was built";
+    if (name.ends_with(".xml")) {
+        EXPECT_THAT(built->second, EndsWith("</Package>")) << name;
+    } else {
+        // A workbook is an archive, which ends with the record of its directory.
+        EXPECT_EQ(built->second.rfind("PK\x05\x06"), built->second.size() - ARCHIVE_END_SIZE) << name;
+    }
+}
+
 void ExpectTheDayOnceAndWhole(Host& host)
 {
     const std::vector<std::string> files = host.Ftp.Files();
     ASSERT_THAT(files, ElementsAre(MatchesRegex("0001_1000_[0-9]{8}\\.xlsx"), MatchesRegex("0003_1000_[0-9]{8}\\.xlsx"),
                                    MatchesRegex("A001_0001_.*\\.xml"), MatchesRegex("A001_0003_.*\\.xml")));
     for (const std::string& name : files) {
-        const std::string path = host.Ftp.Path(name);
-        if (name.ends_with(".xml")) {
-            EXPECT_THAT(ReadFile(path).value(), EndsWith("</Package>")) << name;
-        } else {
-            EXPECT_TRUE(ReadWorkbookValues(path).has_value()) << name;
-        }
+        ExpectAsBuilt(host, name);
     }
     host.WithBank([&](ReportData& data) {
         EXPECT_THAT(Column(data.Files(), "FILNAM"), UnorderedElementsAre(files[0], files[1], files[2], files[3]));
@@ -126,6 +173,37 @@ void ExpectTheDayOnceAndWhole(Host& host)
         EXPECT_THAT(Column(data.Payments(), "UPLFLG"), Each("02"));
         EXPECT_THAT(Column(data.Totals(), "UPLFLG"), ElementsAre("02"));
     });
+}
+
+// The names of the files that the run's log says it sent.
+std::vector<std::string> SentFiles(const std::string& output)
+{
+    static const std::regex sent("文件:(.+)成功上传FTP");
+    std::vector<std::string> names;
+    for (auto line = std::sregex_iterator(output.begin(), output.end(), sent); line != std::sregex_iterator(); ++line) {
+        names.push_back((*line)[1]);
+    }
+    return names;
+}
+
+// An error line of the log, or a box.
+bool HasToldAFailure(const std::string& output)
+{
+    return std::regex_search(output, std::regex("(^|\n)(ERR |\\[)"));
+}
+
+// What a run said must be what the server holds: each file that it logged as sent is there as it was built, a run that
+// says that the day is delivered has delivered it whole, and one that says otherwise has told why.
+void ExpectItsWordKept(Host& host, int exitCode)
+{
+    for (const std::string& name : SentFiles(host.Output)) {
+        ExpectAsBuilt(host, name);
+    }
+    if (exitCode == EXIT_SUCCESS) {
+        ExpectTheDayOnceAndWhole(host);
+    } else if (exitCode != EXIT_KILLED) {
+        EXPECT_TRUE(HasToldAFailure(host.Output)) << "a run that failed without a word:\n" << host.Output;
+    }
 }
 
 class KilledRun : public testing::TestWithParam<Kill> {};
@@ -169,29 +247,55 @@ struct Walk {
     int Shard;
 };
 
+// A step as the stand-in names it: the N-th of its kind.
+struct Step {
+    std::string Kind;
+    int Number;
+};
+
 class StepFault : public testing::TestWithParam<Walk> {};
 
-int CountSteps()
+// Each step of a whole run on a new installation, by kind, from the count that the run prints.
+std::vector<Step> StepsOfARun(Host& host)
 {
-    Host host;
     const int exitCode = host.ReportNow({"--step-fault", "count:0"});
     EXPECT_EQ(exitCode, EXIT_SUCCESS) << host.Output;
-    const std::size_t at = host.Output.rfind("steps: ");
-    return at == std::string::npos ? 0 : std::stoi(host.Output.substr(at + std::string_view("steps: ").size()));
+    std::smatch counts;
+    if (!std::regex_search(host.Output, counts, std::regex("steps: [0-9]+ (.*)"))) {
+        return {};
+    }
+    std::vector<Step> steps;
+    const std::string kinds = counts[1];
+    static const std::regex kind("([a-z]+)=([0-9]+)");
+    for (auto count = std::sregex_iterator(kinds.begin(), kinds.end(), kind); count != std::sregex_iterator();
+         ++count) {
+        for (int number = 1; number <= std::stoi((*count)[2]); ++number) {
+            steps.push_back({(*count)[1], number});
+        }
+    }
+    return steps;
 }
 
 TEST_P(StepFault, TheNextRunsFinishTheDayOnce)
 {
-    const int steps = CountSteps();
-    ASSERT_GT(steps, 20);
-    for (int step = 1 + GetParam().Shard; step <= steps; step += SHARDS) {
-        SCOPED_TRACE(GetParam().Action + " at step " + std::to_string(step));
-        Host host;
-        const int struck =
-            host.ReportNow({"--step-fault", QString::fromStdString(GetParam().Action + ':') + QString::number(step)});
-        if (GetParam().Action == "kill") {
+    const std::string& action = GetParam().Action;
+    // One server for the whole walk, each step on an installation of its own.
+    Host host;
+    const std::vector<Step> steps = StepsOfARun(host);
+    ASSERT_GT(steps.size(), 20U);
+    for (std::size_t at = GetParam().Shard; at < steps.size(); at += SHARDS) {
+        const auto& [kind, number] = steps[at];
+        const std::string fault = action + ':' + kind + ':' + std::to_string(number);
+        SCOPED_TRACE(fault);
+        host.Renew();
+        const int struck = host.ReportNow({"--step-fault", QString::fromStdString(fault)});
+        if (action == "kill") {
             EXPECT_EQ(struck, EXIT_KILLED) << host.Output;
+        } else if (kind != "remove") {
+            // A removal that fails leaves only a file that a later run lets go; any other failure is told.
+            EXPECT_NE(struck, EXIT_SUCCESS) << host.Output;
         }
+        ExpectItsWordKept(host, struck);
         EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
         ExpectTheDayOnceAndWhole(host);
         EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
@@ -219,8 +323,8 @@ TEST(SharedReportDirectory, EachInstallationDeliversItsOwnDay)
 {
     Host first;
     Host second;
-    ASSERT_TRUE(ForceDirectories(first.Home.Path("Reports")));
-    std::filesystem::create_directory_symlink(first.Home.Native() / "Reports", second.Home.Native() / "Reports");
+    ASSERT_TRUE(ForceDirectories(first.Home().Path("Reports")));
+    std::filesystem::create_directory_symlink(first.Home().Native() / "Reports", second.Home().Native() / "Reports");
     first.Ftp.Stop();
     EXPECT_NE(first.ReportNow(), EXIT_SUCCESS) << first.Output;
 
