@@ -568,7 +568,7 @@ TEST_P(ManualUploadStep, AFailureAtAnyStepIsToldAndMendedByUploadingAgain)
         // No box announces success, so an upload without one says that it went through.
         if (desk.Boxes.TakeTexts().empty()) {
             // A removal that fails leaves only a file that a later upload lets go; any other failure is told.
-            EXPECT_EQ(step.Kind, IoStep::Remove) << "a failure that nobody was told of";
+            EXPECT_EQ(standin::NameOf(*step.Kind), "remove") << "a failure that nobody was told of";
             EXPECT_TRUE(isReported());
             EXPECT_THAT(desk.Ftp.Files(), testing::Each(testing::Truly([&](const std::string& name) {
                             return IsOnTheServerAsBuilt(desk, name);
@@ -673,7 +673,7 @@ Texts LifeOfNewFile(const std::vector<StepLog::Entry>& log, std::size_t open)
 }
 
 // Only a file that is synced before it takes its name, and whose folder is synced after, is sure to be there whole
-// after a power cut. Every new file of an automatic run and of both uploads is.
+// after a power cut. Every new file that the desk writes, for its set-up, an automatic run and both uploads, is.
 TEST(NewFiles, AreWrittenSyncedRenamedAndTheirFolderSyncedInThatOrder)
 {
     const StepLog log;
