@@ -5,7 +5,6 @@
 #include "platform/system/Files.h"
 #include "standin/Layout.h"
 #include "support/FtpServer.h"
-#include "support/WorkbookReader.h"
 #include "support/host/ReportData.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,7 @@ using testing::UnorderedElementsAre;
 
 constexpr int PATIENCE_MS = 120'000;
 constexpr int EXIT_KILLED = -1;
-constexpr std::size_t ARCHIVE_END_SIZE = 22; // without a comment
+constexpr std::size_t ARCHIVE_END_SIZE = 22; // the closing record of a zip archive that has no comment
 
 struct Kill {
     std::string Name;
@@ -112,6 +111,7 @@ private:
         }
         return files;
     }
+
     void WaitForRemnant(const std::string& pattern) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PATIENCE_MS);
