@@ -36,6 +36,16 @@ std::optional<Value> ValueOf(const std::array<std::pair<Value, std::string_view>
 
 } // namespace
 
+std::string_view NameOf(IoStep kind)
+{
+    for (const auto& [step, name] : KINDS) {
+        if (step == kind) {
+            return name;
+        }
+    }
+    return {};
+}
+
 std::optional<StepFault> ReadStepFault(const std::string& text)
 {
     const std::string_view all(text);
@@ -68,6 +78,7 @@ StepFaults::StepFaults(StepFault fault) : FFault(fault) {}
 
 bool StepFaults::Allow(IoStep step, std::string_view /*target*/)
 {
+    ++FKindCounts.at(static_cast<std::size_t>(step));
     if (FFault.Kind && step != *FFault.Kind) {
         return true;
     }

@@ -6,9 +6,11 @@
 
 #include "platform/system/IoFaults.h"
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qx::standin {
 
@@ -23,6 +25,11 @@ struct StepFault {
 // "fail:N", "kill:N", "fail:write:N" and so on; nothing for another text.
 std::optional<StepFault> ReadStepFault(const std::string& text);
 
+// Every kind of step, and its name in the texts above.
+inline constexpr std::array<IoStep, 6> STEP_KINDS{IoStep::Open,   IoStep::Write,  IoStep::Sync,
+                                                  IoStep::Rename, IoStep::Remove, IoStep::FtpCommand};
+std::string_view NameOf(IoStep kind);
+
 class StepFaults : public IoFaults {
 public:
     explicit StepFaults(StepFault fault = {});
@@ -31,10 +38,13 @@ public:
 
     // How many steps of the fault's kind have been asked for.
     int Count() const { return FCount; }
+    // How many steps of a kind have been asked for, whatever the fault's kind.
+    int Count(IoStep kind) const { return FKindCounts.at(static_cast<std::size_t>(kind)); }
 
 private:
     StepFault FFault;
     std::atomic<int> FCount = 0;
+    std::array<std::atomic<int>, STEP_KINDS.size()> FKindCounts{};
     Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
 };
 

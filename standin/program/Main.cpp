@@ -49,7 +49,12 @@ int Run(const Options& options)
     if (options.ReportNow) {
         const bool isDelivered = ReportNow(*window, host.Bank());
         if (faults && options.Step->Action == StepAction::Count) {
-            std::cout << "steps: " << faults->Count() << '\n';
+            // "steps: 12 open=2 write=2 ...": a walk strikes each step of each kind in turn.
+            std::cout << "steps: " << faults->Count();
+            for (const IoStep kind : STEP_KINDS) {
+                std::cout << ' ' << NameOf(kind) << '=' << faults->Count(kind);
+            }
+            std::cout << '\n';
         }
         return isDelivered ? EXIT_SUCCESS : EXIT_FAILURE;
     }

@@ -76,7 +76,7 @@ void Describe(QCommandLineParser& parser)
         {"step-fault",
          "Fails the N-th file or FTP step of the run (fail:N), or kills the whole program there (kill:N); with a kind "
          "(open, write, sync, rename, remove, ftp) between, only steps of that kind count. count:0 prints how many "
-         "steps the run took.",
+         "steps the run took, and of each kind.",
          "ACTION:[KIND:]N"},
     });
 }

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 namespace qx {
 namespace {
 
@@ -516,45 +520,101 @@ TEST(WaitingFiles, AReportByHandOfTheirDayAndTypeTakesTheirPlace)
                     "2024-05-06　当日总额数据：0003_1000_20240506\\.xlsx")}));
 }
 
-// Each file and FTP step of a manual upload fails in turn; the user sees why and uploads again, as often as it takes,
-// and the day's payments then reach the server once and whole, recorded once and marked.
-class ManualUploadStep : public testing::TestWithParam<const char*> {};
+// Each file and FTP step of a manual upload fails in turn; the user is told, uploads again, as often as it takes, and
+// the day's payments then reach the server once and as they were built, recorded once and marked.
+// The steps are shared out among the tests, which ctest runs side by side.
+constexpr int UPLOAD_SHARDS = 3;
 
-int StepsOfUpload(const char* button)
+struct UploadWalk {
+    const char* Button;
+    int Shard;
+};
+
+class ManualUploadStep : public testing::TestWithParam<UploadWalk> {};
+
+// Each step of an upload, as the N-th of its kind.
+std::vector<standin::StepFault> StepsOfUpload(const char* button)
 {
     ReportingDesk desk;
     TForm& form = desk.OpenSynchronised(PluginWindow::LargePayments);
     const standin::StepFaults counting;
     Upload(form, button);
-    return counting.Count();
+    std::vector<standin::StepFault> steps;
+    for (const IoStep kind : standin::STEP_KINDS) {
+        for (int number = 1; number <= counting.Count(kind); ++number) {
+            steps.push_back({standin::StepAction::Fail, number, kind});
+        }
+    }
+    return steps;
 }
 
-TEST_P(ManualUploadStep, AFailureAtAnyStepIsMendedByUploadingAgain)
+// The bytes of each build of the file, in the report folder after each upload: an upload that finds a file of its
+// list on the server already leaves that one there, and its own build stays in the folder.
+using Builds = std::vector<std::string>;
+
+void NoteBuild(const ReportingDesk& desk, const char* button, Builds& builds)
 {
-    const int steps = StepsOfUpload(GetParam());
-    ASSERT_GT(steps, 10);
-    for (int step = 1; step <= steps; ++step) {
-        SCOPED_TRACE("failing step " + std::to_string(step));
+    std::error_code none;
+    for (const auto& item : std::filesystem::directory_iterator(NativePath(ReportFolder(desk)), none)) {
+        const bool isOfForm = item.path().extension() == (std::string(button) == SHEET_BUTTON ? ".xlsx" : ".xml");
+        if (isOfForm && item.is_regular_file()) {
+            if (std::optional<std::string> bytes = ReadFile(AnsiPath(item.path()));
+                bytes && std::ranges::find(builds, *bytes) == builds.end()) {
+                builds.push_back(std::move(*bytes));
+            }
+        }
+    }
+}
+
+bool IsOnTheServerAsBuilt(const ReportingDesk& desk, const std::string& name, const Builds& builds)
+{
+    const std::optional<std::string> sent = ReadFile(desk.Ftp.Path(name));
+    return sent && std::ranges::find(builds, *sent) != builds.end();
+}
+
+TEST_P(ManualUploadStep, AFailureAtAnyStepIsToldAndMendedByUploadingAgain)
+{
+    const char* const button = GetParam().Button;
+    const std::vector<standin::StepFault> steps = StepsOfUpload(button);
+    ASSERT_GT(steps.size(), 10U);
+    for (std::size_t at = GetParam().Shard; at < steps.size(); at += UPLOAD_SHARDS) {
+        const standin::StepFault& step = steps[at];
+        SCOPED_TRACE("failing " + std::string(standin::NameOf(*step.Kind)) + " step " + std::to_string(step.Number));
         ReportingDesk desk;
         TForm& form = desk.OpenSynchronised(PluginWindow::LargePayments);
+        Builds builds;
         {
-            const standin::StepFaults failing({standin::StepAction::Fail, step});
-            Upload(form, GetParam());
+            const standin::StepFaults failing(step);
+            Upload(form, button);
         }
+        NoteBuild(desk, button, builds);
         const auto isReported = [&] {
             const std::vector<std::string> marks = Column(desk.Data.Payments(), "UPLFLG");
             return !desk.Data.Files().empty() && std::ranges::all_of(marks, [](const auto& m) { return m == "02"; });
         };
+        // No box announces success, so an upload without one says that it went through.
+        if (desk.Boxes.TakeTexts().empty()) {
+            // A removal that fails leaves only a file that a later upload lets go, and a question that fails after the
+            // server confirmed the file takes nothing from its word; any other failure is told.
+            EXPECT_THAT(standin::NameOf(*step.Kind), testing::AnyOf("remove", "ftp"))
+                << "a failure that nobody was told of";
+            EXPECT_TRUE(isReported());
+            EXPECT_THAT(desk.Ftp.Files(), testing::Each(testing::Truly([&](const std::string& name) {
+                            return IsOnTheServerAsBuilt(desk, name, builds);
+                        })));
+        }
         for (int again = 0; again < 2 && !isReported(); ++again) {
             Query(form, "btSync");
-            Upload(form, GetParam());
+            Upload(form, button);
+            NoteBuild(desk, button, builds);
         }
         const std::vector<std::string> files = desk.Ftp.Files();
         ASSERT_THAT(files, testing::SizeIs(1));
+        EXPECT_TRUE(IsOnTheServerAsBuilt(desk, files.front(), builds)) << files.front();
         // A sheet is recorded with the package of its rows, which is not sent.
         const std::vector<std::string> recorded = RecordedNames(desk);
         EXPECT_THAT(recorded, testing::Contains(files.front()));
-        EXPECT_THAT(recorded, testing::SizeIs(std::string(GetParam()) == SHEET_BUTTON ? 2 : 1));
+        EXPECT_THAT(recorded, testing::SizeIs(std::string(button) == SHEET_BUTTON ? 2 : 1));
         EXPECT_THAT(Column(desk.Data.Payments(), "UPLFLG"), testing::Each("02"));
         if (HasFailure()) {
             return;
@@ -562,10 +622,118 @@ TEST_P(ManualUploadStep, AFailureAtAnyStepIsMendedByUploadingAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachForm, ManualUploadStep, testing::Values(PACKAGE_BUTTON, SHEET_BUTTON),
-                         [](const auto& info) {
-                             return std::string(info.param) == PACKAGE_BUTTON ? "Package" : "Sheet";
-                         });
+std::vector<UploadWalk> UploadWalks(const char* button)
+{
+    std::vector<UploadWalk> walks;
+    for (int shard = 0; shard < UPLOAD_SHARDS; ++shard) {
+        walks.push_back({button, shard});
+    }
+    return walks;
+}
+
+std::string UploadWalkName(const testing::TestParamInfo<UploadWalk>& info)
+{
+    return (std::string(info.param.Button) == PACKAGE_BUTTON ? "Package" : "Sheet") + std::to_string(info.param.Shard);
+}
+
+std::vector<UploadWalk> BothForms()
+{
+    std::vector<UploadWalk> walks = UploadWalks(PACKAGE_BUTTON);
+    std::ranges::copy(UploadWalks(SHEET_BUTTON), std::back_inserter(walks));
+    return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachForm, ManualUploadStep, testing::ValuesIn(BothForms()), UploadWalkName);
+
+// Every file step, with its target and thread, in the order asked.
+class StepLog : public IoFaults {
+public:
+    struct Entry {
+        std::thread::id Thread;
+        IoStep Kind;
+        std::string Target;
+    };
+
+    bool Allow(IoStep step, std::string_view target) override
+    {
+        const std::scoped_lock lock(FMutex);
+        FEntries.push_back({std::this_thread::get_id(), step, std::string(target)});
+        return true;
+    }
+
+    std::vector<Entry> Entries() const
+    {
+        const std::scoped_lock lock(FMutex);
+        return FEntries;
+    }
+
+private:
+    mutable std::mutex FMutex;
+    std::vector<Entry> FEntries;
+    Seam<IoFaults>::Replacement FReplacement{IoFaultSeam(), *this};
+};
+
+// What the thread that opened a new file did with it, up to the step after its rename.
+Texts LifeOfNewFile(const std::vector<StepLog::Entry>& log, std::size_t open)
+{
+    const StepLog::Entry& opened = log.at(open);
+    Texts life;
+    for (std::size_t at = open + 1; at < log.size(); ++at) {
+        const auto& [thread, kind, target] = log[at];
+        if (thread != opened.Thread) {
+            continue;
+        }
+        if (!life.empty() && life.back() == "renamed") {
+            const bool isFolder = kind == IoStep::Sync && target == ExtractFilePath(opened.Target);
+            life.push_back(isFolder ? "folder synced" : std::string(standin::NameOf(kind)) + ' ' + target);
+            break;
+        }
+        if (target != opened.Target) {
+            continue;
+        }
+        const std::map<IoStep, std::string> words = {
+            {IoStep::Write, "written"}, {IoStep::Sync, "synced"}, {IoStep::Rename, "renamed"}};
+        const std::string word = words.contains(kind) ? words.at(kind) : std::string(standin::NameOf(kind));
+        if (life.empty() || life.back() != word) {
+            life.push_back(word); // a file is written in pieces
+        }
+        if (kind == IoStep::Open) {
+            break;
+        }
+    }
+    return life;
+}
+
+// Only a file that is synced before it takes its name, and whose folder is synced after, is sure to be there whole
+// after a power cut. Every new file that the desk writes, for its set-up, an automatic run and both uploads, is.
+TEST(NewFiles, AreWrittenSyncedRenamedAndTheirFolderSyncedInThatOrder)
+{
+    const StepLog log;
+    {
+        ReportingDesk desk;
+        desk.Tick(desk.Windows.Open(PluginWindow::Automatic));
+        EXPECT_THAT(desk.Ftp.Files(), testing::SizeIs(4));
+    }
+    {
+        ReportingDesk desk;
+        TForm& form = desk.OpenSynchronised(PluginWindow::LargePayments);
+        Upload(form, PACKAGE_BUTTON);
+        Upload(form, SHEET_BUTTON);
+        EXPECT_THAT(desk.Ftp.Files(), testing::SizeIs(2));
+    }
+    const std::vector<StepLog::Entry> entries = log.Entries();
+    Texts files;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        if (entries[at].Kind == IoStep::Open) {
+            files.push_back(entries[at].Target);
+            EXPECT_THAT(LifeOfNewFile(entries, at), ElementsAreArray({"written", "synced", "renamed", "folder synced"}))
+                << entries[at].Target;
+        }
+    }
+    EXPECT_THAT(files, testing::Contains(testing::EndsWith(".xlsx")));
+    EXPECT_THAT(files, testing::Contains(testing::EndsWith(".xml")));
+    EXPECT_THAT(files, testing::Contains(HasSubstr("Deliveries")));
+}
 
 } // namespace
 } // namespace qx

@@ -6,13 +6,13 @@
 #include "platform/system/Files.h"
 #include "standin/Layout.h"
 #include "support/FtpServerKinds.h"
-#include "support/WorkbookReader.h"
 #include "support/host/ReportData.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <thread>
 
 namespace qx {
@@ -27,10 +27,26 @@ public:
         FEnvironment.insert("QUORANT_FTP_PASSWORD", QString::fromStdString(Ftp.Site().Password));
     }
 
+    // Starts again with a new installation and an empty folder on the same server, which is cheaper than a new server;
+    // the server's earlier commands no longer count.
+    void Renew()
+    {
+        std::error_code none;
+        for (const auto& item : std::filesystem::directory_iterator(Home.Native(), none)) {
+            std::filesystem::remove_all(item.path(), none);
+        }
+        FBuilt.clear();
+        for (const std::string& name : Ftp.Files()) {
+            ASSERT_TRUE(RemoveFile(Ftp.Path(name))) << name;
+        }
+        FCommandsBefore = Ftp.Commands().size();
+    }
+
     // The exit code, or EXIT_KILLED. With a remnant, the test kills the host once the server holds some bytes of a
     // file whose name matches it.
     int ReportNow(const QStringList& options = {}, const std::string& remnant = {})
     {
+        const std::map<std::string, std::string> before = ReportFiles();
         QProcess program;
         program.setProcessEnvironment(FEnvironment);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -46,6 +62,11 @@ public:
         }
         const bool ended = program.waitForFinished(HOST_PATIENCE_MS);
         Output = program.readAll().toStdString();
+        for (auto& [name, bytes] : ReportFiles()) {
+            if (const auto old = before.find(name); old == before.end() || old->second != bytes) {
+                FBuilt[name] = std::move(bytes);
+            }
+        }
         return ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : EXIT_KILLED;
     }
 
@@ -58,10 +79,21 @@ public:
         work(data);
     }
 
-    // The file of that name that the host built, in its report directory.
+    // The bytes of the report file of that name as this installation's runs last wrote it: what the server must hold.
+    // Two installations may share a report directory, so each keeps what its own runs changed there.
     std::optional<std::string> Built(std::string_view name) const
     {
-        return ReadFile(Home.Path(standin::layout::REPORTS) + std::string(name));
+        const auto built = FBuilt.find(std::string(name));
+        return built == FBuilt.end() ? std::nullopt : std::optional(built->second);
+    }
+
+    // How often the server was asked to store a file of that name since the installation was laid out.
+    int Stores(std::string_view name) const
+    {
+        const std::vector<std::string> commands = Ftp.Commands();
+        const std::string store = "STOR " + std::string(name);
+        return static_cast<int>(
+            std::count(commands.begin() + static_cast<std::ptrdiff_t>(FCommandsBefore), commands.end(), store));
     }
 
     // The trial server, for a test that makes it misbehave.
@@ -77,6 +109,20 @@ public:
     std::string Output;
 
 private:
+    // Whole files only: a file takes its name once it is written.
+    std::map<std::string, std::string> ReportFiles() const
+    {
+        std::map<std::string, std::string> files;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(Home.Native() / "Reports", none)) {
+            if (const std::string name = entry.path().filename().string();
+                entry.is_regular_file() && name.find(".tmp-") == std::string::npos) {
+                files[name] = ReadFile(AnsiPath(entry.path())).value_or("");
+            }
+        }
+        return files;
+    }
+
     void WaitForRemnant(const std::string& pattern) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(HOST_PATIENCE_MS);
@@ -92,6 +138,8 @@ private:
         ADD_FAILURE() << "No part of " << pattern << " arrived";
     }
 
+    std::map<std::string, std::string> FBuilt;
+    std::size_t FCommandsBefore = 0;
     QProcessEnvironment FEnvironment = [] {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -111,11 +159,25 @@ inline void ExpectEachRecordSentOnce(const ReportData& data, const QXPropertyVec
     EXPECT_EQ(data.FileKeysSent(), eachOnce) << "how often each record's key was sent to the back end";
 }
 
+// Each file on the server is the very one that the installation built, byte for byte.
+inline void ExpectAsBuilt(const Host& host, const std::string& name)
+{
+    constexpr std::size_t ARCHIVE_END_SIZE = 22; // the closing record of a zip archive that has no comment
+    const std::optional<std::string> built = host.Built(name);
+    ASSERT_TRUE(built.has_value()) << name << " was never built by this installation";
+    EXPECT_TRUE(ReadFile(host.Ftp.Path(name)) == built) << name << " is not on the server as it was built";
+    if (name.ends_with(".xml")) {
+        EXPECT_THAT(*built, testing::EndsWith("</Package>")) << name;
+    } else {
+        // A workbook is an archive, which ends with the record of its directory.
+        EXPECT_EQ(built->rfind("PK\x05\x06"), built->size() - ARCHIVE_END_SIZE) << name;
+    }
+}
+
 // The day's four files on the server, each once under its own name and as the host built it, and nothing else there;
 // four records, each sent to the back end once; every row marked. Each name was stored once, but one that matches
-// replaced (a regular expression) may have been stored twice: the file whose remnant a broken put left. Where the
-// report directory is shared with another installation, its files need not be this host's.
-inline void ExpectTheDayOnceAndWhole(Host& host, const std::string& replaced = {}, bool isReportDirectoryOwn = true)
+// replaced (a regular expression) may have been stored twice: the file whose remnant a broken put left.
+inline void ExpectTheDayOnceAndWhole(Host& host, const std::string& replaced = {})
 {
     using testing::ElementsAre;
     using testing::EndsWith;
@@ -125,16 +187,8 @@ inline void ExpectTheDayOnceAndWhole(Host& host, const std::string& replaced = {
     ASSERT_THAT(files, ElementsAre(MatchesRegex("0001_1000_[0-9]{8}\\.xlsx"), MatchesRegex("0003_1000_[0-9]{8}\\.xlsx"),
                                    MatchesRegex("A001_0001_.*\\.xml"), MatchesRegex("A001_0003_.*\\.xml")));
     for (const std::string& name : files) {
-        const std::string path = host.Ftp.Path(name);
-        if (name.ends_with(".xml")) {
-            EXPECT_THAT(ReadFile(path).value(), EndsWith("</Package>")) << name;
-        } else {
-            EXPECT_TRUE(ReadWorkbookValues(path).has_value()) << name;
-        }
-        if (isReportDirectoryOwn) {
-            EXPECT_TRUE(ReadFile(path) == host.Built(name)) << name << " differs from the file that was built";
-        }
-        const int stores = host.Ftp.Stores(name);
+        ExpectAsBuilt(host, name);
+        const int stores = host.Stores(name);
         const bool mayBeReplaced = !replaced.empty() && testing::Matches(MatchesRegex(replaced))(name);
         EXPECT_TRUE(stores == 1 || (mayBeReplaced && stores == 2)) << name << " was stored " << stores << " times";
     }

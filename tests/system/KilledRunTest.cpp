@@ -3,6 +3,8 @@
 // with each record once, every row marked, and the report must say that it succeeded.
 #include "system/HostProgram.h"
 
+#include <regex>
+
 namespace qx {
 namespace {
 
@@ -84,6 +86,37 @@ std::vector<KillOnServer> KillsOnEachServer()
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledRun, testing::ValuesIn(KillsOnEachServer()),
                          [](const auto& info) { return info.param.Server.Name + '_' + info.param.At.Name; });
 
+// The names of the files that the run's log says it sent.
+std::vector<std::string> SentFiles(const std::string& output)
+{
+    static const std::regex sent("文件:(.+)成功上传FTP");
+    std::vector<std::string> names;
+    for (auto line = std::sregex_iterator(output.begin(), output.end(), sent); line != std::sregex_iterator(); ++line) {
+        names.push_back((*line)[1]);
+    }
+    return names;
+}
+
+// An error line of the log, or a box.
+bool HasToldAFailure(const std::string& output)
+{
+    return std::regex_search(output, std::regex("(^|\n)(ERR |\\[)"));
+}
+
+// What a run said must be what the server holds: each file that it logged as sent is there as it was built, a run that
+// says that the day is delivered has delivered it whole, and one that says otherwise has told why.
+void ExpectItsWordKept(Host& host, int exitCode)
+{
+    for (const std::string& name : SentFiles(host.Output)) {
+        ExpectAsBuilt(host, name);
+    }
+    if (exitCode == EXIT_SUCCESS) {
+        ExpectTheDayOnceAndWhole(host);
+    } else if (exitCode != EXIT_KILLED) {
+        EXPECT_TRUE(HasToldAFailure(host.Output)) << "a run that failed without a word:\n" << host.Output;
+    }
+}
+
 // Every file and FTP step of a run is struck in turn: it fails, or the program dies there. The steps are shared out
 // among the tests of the suite, which ctest runs side by side.
 constexpr int SHARDS = 12;
@@ -93,29 +126,57 @@ struct Walk {
     int Shard;
 };
 
+// A step as the stand-in names it: the N-th of its kind.
+struct Step {
+    std::string Kind;
+    int Number;
+};
+
 class StepFault : public testing::TestWithParam<Walk> {};
 
-int CountSteps()
+// Each step of a whole run on a new installation, by kind, from the count that the run prints.
+std::vector<Step> StepsOfARun(Host& host)
 {
-    Host host;
     const int exitCode = host.ReportNow({"--step-fault", "count:0"});
     EXPECT_EQ(exitCode, EXIT_SUCCESS) << host.Output;
-    const std::size_t at = host.Output.rfind("steps: ");
-    return at == std::string::npos ? 0 : std::stoi(host.Output.substr(at + std::string_view("steps: ").size()));
+    std::smatch counts;
+    if (!std::regex_search(host.Output, counts, std::regex("steps: [0-9]+ (.*)"))) {
+        return {};
+    }
+    std::vector<Step> steps;
+    const std::string kinds = counts[1];
+    static const std::regex kind("([a-z]+)=([0-9]+)");
+    for (auto count = std::sregex_iterator(kinds.begin(), kinds.end(), kind); count != std::sregex_iterator();
+         ++count) {
+        for (int number = 1; number <= std::stoi((*count)[2]); ++number) {
+            steps.push_back({(*count)[1], number});
+        }
+    }
+    return steps;
 }
 
 TEST_P(StepFault, TheNextRunsFinishTheDayOnce)
 {
-    const int steps = CountSteps();
-    ASSERT_GT(steps, 20);
-    for (int step = 1 + GetParam().Shard; step <= steps; step += SHARDS) {
-        SCOPED_TRACE(GetParam().Action + " at step " + std::to_string(step));
-        Host host;
-        const int struck =
-            host.ReportNow({"--step-fault", QString::fromStdString(GetParam().Action + ':') + QString::number(step)});
-        if (GetParam().Action == "kill") {
+    const std::string& action = GetParam().Action;
+    // One server for the whole walk, each step on an installation of its own.
+    Host host;
+    const std::vector<Step> steps = StepsOfARun(host);
+    ASSERT_GT(steps.size(), 20U);
+    for (std::size_t at = GetParam().Shard; at < steps.size(); at += SHARDS) {
+        const auto& [kind, number] = steps[at];
+        const std::string fault = action + ':' + kind + ':' + std::to_string(number);
+        SCOPED_TRACE(fault);
+        host.Renew();
+        const int struck = host.ReportNow({"--step-fault", QString::fromStdString(fault)});
+        if (action == "kill") {
             EXPECT_EQ(struck, EXIT_KILLED) << host.Output;
+        } else if (kind != "remove" && kind != "ftp") {
+            // A removal that fails leaves only a file that a later run lets go, and a question that fails after the
+            // server confirmed a file takes nothing from its word, so the run may still deliver the day whole, which
+            // its word is held to; any other failure is told.
+            EXPECT_NE(struck, EXIT_SUCCESS) << host.Output;
         }
+        ExpectItsWordKept(host, struck);
         EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
         ExpectTheDayOnceAndWhole(host);
         EXPECT_EQ(host.ReportNow(), EXIT_SUCCESS) << host.Output;
@@ -149,11 +210,11 @@ TEST(SharedReportDirectory, EachInstallationDeliversItsOwnDay)
     EXPECT_NE(first.ReportNow(), EXIT_SUCCESS) << first.Output;
 
     EXPECT_EQ(second.ReportNow(), EXIT_SUCCESS) << second.Output;
-    ExpectTheDayOnceAndWhole(second, {}, false);
+    ExpectTheDayOnceAndWhole(second);
     first.Ftp.Restart();
     EXPECT_EQ(first.ReportNow(), EXIT_SUCCESS) << first.Output;
-    ExpectTheDayOnceAndWhole(first, {}, false);
-    ExpectTheDayOnceAndWhole(second, {}, false);
+    ExpectTheDayOnceAndWhole(first);
+    ExpectTheDayOnceAndWhole(second);
     for (const std::string& name : first.Ftp.Files()) {
         if (name.ends_with(".xml")) {
             EXPECT_THAT(second.Ftp.Files(), Not(Contains(name))) << "each package is its own installation's";

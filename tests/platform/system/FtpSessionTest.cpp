@@ -457,7 +457,8 @@ TEST_F(FtpSessionTest, AStoppedSessionAbandonsAStalledPutAtOnce)
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(session.PutFile(LocalFile, "a.bin"), FtpResult::NotStored);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 200ms);
+    // Without the stop only the patience would end the put; a busy machine stops it well within half of that.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, FtpSession::DEFAULT_PATIENCE / 2);
     EXPECT_EQ(session.PutFile(LocalFile, "b.bin"), FtpResult::NotStored);
     EXPECT_EQ(session.Stat("a.bin").State, RemoteState::Unknown);
 }

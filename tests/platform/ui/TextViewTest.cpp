@@ -176,7 +176,9 @@ TEST_F(TextView, SelectsTheLinesThatTheMouseIsDraggedOver)
     // Below the view the selection goes on, and the view with it.
     QTest::mousePress(&Area(), Qt::LeftButton, {}, PointOnRow(0));
     QTest::mouseMove(&Area(), {40, Area().height() + 10});
-    QTest::qWait(300);
+    // The drag's timer scrolls on; a busy machine may take long for its first tick.
+    constexpr int PATIENCE_MS = 30'000;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return View->SelLast() > View->VisibleLineCount(); }, PATIENCE_MS));
     QTest::mouseRelease(&Area(), Qt::LeftButton, {}, {40, Area().height() + 10});
     EXPECT_EQ(View->SelFirst(), 0);
     EXPECT_GT(View->SelLast(), View->VisibleLineCount());

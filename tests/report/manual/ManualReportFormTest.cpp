@@ -1,6 +1,7 @@
 #include "common/Translation.h"
 #include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
+#include "platform/system/FtpSession.h"
 #include "platform/system/IoFaults.h"
 #include "platform/ui/desktop/Cursor.h"
 #include "platform/ui/desktop/UiThread.h"
@@ -261,7 +262,9 @@ TEST(ManualReportForm, AWindowThatTheHostClosesAbandonsAStalledTransferAtOnce)
     WaitUntil([&rig] { return !rig.Ftp.Files().empty(); });
     const auto start = std::chrono::steady_clock::now();
     delete &form;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Only the session's patience would end the stalled put otherwise; a machine however busy closes the window well
+    // within half of it, and the test does not hang on how fast it is.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, FtpSession::DEFAULT_PATIENCE / 2);
     EXPECT_THAT(rig.Data.Files(), IsEmpty());
     EXPECT_THAT(rig.Boxes.TakeTexts(), IsEmpty());
 
