@@ -3,9 +3,9 @@
 #include "host/comm/Protocol.h"
 #include "platform/system/Exception.h"
 #include "standin/backend/Refusal.h"
-#include "standin/backend/RequestReader.h"
 #include "standin/backend/report/ReportFunctions.h"
 #include "types/TException.h"
+#include "types/xml/RecordSetReader.h"
 #include "types/xml/RecordSetXml.h"
 
 #include <csignal>
@@ -59,7 +59,7 @@ std::optional<std::string> BackEnd::Exchange(std::string_view function, std::str
         return std::nullopt;
     }
     try {
-        const std::optional<QXIniPlus> parsed = ReadRequest(request);
+        const std::optional<QXIniPlus> parsed = ReadRecordSet(request, CODE_PAGE_GBK);
         if (!parsed) {
             throw Refusal{"SYS0001", "请求报文格式错误"_gbk};
         }

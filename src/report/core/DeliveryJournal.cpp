@@ -7,6 +7,7 @@
 #include "platform/system/Utf8File.h"
 #include "report/core/ReportKeys.h"
 #include "types/TException.h"
+#include "types/xml/RecordSetReader.h"
 #include "types/xml/RecordSetXml.h"
 
 #include <array>
@@ -756,15 +757,13 @@ std::optional<QXIniPlus> DeliveryJournal::TakeRequests(const Delivery& delivery)
     if (!xml || xml->size() != delivery.RequestsSize || DigestOf(*xml) != delivery.RequestsDigest) {
         return std::nullopt;
     }
-    QXIniPlus requests;
-    try {
-        if (!XmlToIniPlus(*xml, requests)) {
-            return std::nullopt;
-        }
-    } catch (const TException&) {
+    // Read by the writer's own form: a sheet's requests carry the package text, which a general XML reader would hold
+    // several times over.
+    std::optional<QXIniPlus> requests = ReadRecordSet(*xml);
+    if (!requests) {
         return std::nullopt;
     }
-    return TakeTextsFromCopy(delivery, requests) ? std::optional(std::move(requests)) : std::nullopt;
+    return TakeTextsFromCopy(delivery, *requests) ? std::move(requests) : std::nullopt;
 }
 
 // False when any step of the write failed. When only the folder's sync after the rename did, the new journal is the

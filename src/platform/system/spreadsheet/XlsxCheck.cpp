@@ -270,6 +270,13 @@ private:
         const auto isBusy = [](const std::future<std::optional<StoredRows>>& piece) {
             return piece.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         };
+        // A task's thread is joined as soon as it has finished: until then it keeps its stack, and a long part has
+        // many pieces.
+        for (auto piece = FMiddle.begin() + static_cast<std::ptrdiff_t>(FDone); piece != FMiddle.end(); ++piece) {
+            if (!isBusy(*piece)) {
+                piece->wait();
+            }
+        }
         while (FDone < FMiddle.size() && !isBusy(FMiddle[FDone])) {
             ++FDone;
         }

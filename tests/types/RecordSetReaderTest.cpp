@@ -1,19 +1,19 @@
-#include "standin/backend/RequestReader.h"
+#include "types/xml/RecordSetReader.h"
 
 #include "types/xml/RecordSetXml.h"
 
 #include <gtest/gtest.h>
 
-namespace qx::standin {
+namespace qx {
 namespace {
 
 std::string Read(std::string_view xml)
 {
-    const std::optional<QXIniPlus> request = ReadRequest(xml);
+    const std::optional<QXIniPlus> request = ReadRecordSet(xml, CODE_PAGE_GBK);
     return request ? std::string(request->ToString()) : "refused";
 }
 
-TEST(RequestReader, ReadsWhatTheClientWrites)
+TEST(RecordSetReader, ReadsWhatTheClientWrites)
 {
     const QXIniPlus sets[] = {
         {},
@@ -30,7 +30,7 @@ TEST(RequestReader, ReadsWhatTheClientWrites)
     }
 }
 
-TEST(RequestReader, ResolvesReferencesAndNormalisesBlanksAsXmlDoes)
+TEST(RecordSetReader, ResolvesReferencesAndNormalisesBlanksAsXmlDoes)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<elXmlIniPlus><Section SectionName='S'><elXmlProperty><Attribute value=\"&#x41;&#27700;\t\r\nb\" "
@@ -61,4 +61,4 @@ TEST(RequestReader, ResolvesReferencesAndNormalisesBlanksAsXmlDoes)
 }
 
 } // namespace
-} // namespace qx::standin
+} // namespace qx

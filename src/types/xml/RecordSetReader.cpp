@@ -1,18 +1,16 @@
-#include "standin/backend/RequestReader.h"
-
-#include "platform/system/CodePage.h"
+#include "types/xml/RecordSetReader.h"
 
 #include <charconv>
 #include <cstring>
 
-namespace qx::standin {
+namespace qx {
 namespace {
 
 constexpr std::string_view SPACE = " \t\r\n";
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : FRest(text) {}
+    Reader(std::string_view text, int codePage) : FRest(text), FCodePage(codePage) {}
 
     std::optional<QXIniPlus> Read()
     {
@@ -175,7 +173,7 @@ private:
     }
 
     // None of the bytes that XML gives a meaning is ever the second byte of a character.
-    static bool Decode(std::string_view raw, QXString& value)
+    bool Decode(std::string_view raw, QXString& value) const
     {
         value.reserve(DecodedSize(raw));
         while (!raw.empty()) {
@@ -202,7 +200,7 @@ private:
         return true;
     }
 
-    static bool AppendReference(std::string_view name, QXString& value)
+    bool AppendReference(std::string_view name, QXString& value) const
     {
         constexpr std::pair<std::string_view, char> ENTITIES[] = {
             {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
@@ -224,18 +222,19 @@ private:
             code > 0xFFFF) {
             return false;
         }
-        value += Utf16ToAnsi(std::u16string(1, static_cast<char16_t>(code)), CODE_PAGE_GBK);
+        value += Utf16ToAnsi(std::u16string(1, static_cast<char16_t>(code)), FCodePage);
         return true;
     }
 
     std::string_view FRest;
+    int FCodePage;
 };
 
 } // namespace
 
-std::optional<QXIniPlus> ReadRequest(std::string_view xml)
+std::optional<QXIniPlus> ReadRecordSet(std::string_view xml, int codePage)
 {
-    return Reader(xml).Read();
+    return Reader(xml, codePage).Read();
 }
 
-} // namespace qx::standin
+} // namespace qx
