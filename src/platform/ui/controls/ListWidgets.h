@@ -8,6 +8,7 @@ namespace qx {
 
 class TCustomListView;
 class TListItem;
+enum TAlignment : int;
 
 // Draws whole rows itself, since colours are chosen once a row, and has its own check boxes, since Qt's toggle on
 // the release and leave the row unselected.
@@ -36,6 +37,7 @@ private:
     int RowsPerPage() const;
     void Press(const QMouseEvent& event);
     void DrawCell(QPainter& painter, const TListItem& item, int column, QRect area) const;
+    void DrawText(QPainter& painter, const QString& text, const QRect& area, TAlignment alignment) const;
     void DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const;
     void DrawGridLines();
 
