@@ -97,8 +97,16 @@ void TJRXFileManageFrm::doQuery()
     SetQuerying(true);
     SetStatusText(QUERYING);
     FFiles.reset();
+    FQueryTooLarge = false;
     RunThread(
-        WM_TASKDONE, [this, filter = FilledFields(*FPanel)](TProcessThread&) { FFiles = FileQuery().Fetch(filter); },
+        WM_TASKDONE,
+        [this, filter = FilledFields(*FPanel)](TProcessThread&) {
+            try {
+                FFiles = FileQuery().Fetch(filter);
+            } catch (const std::bad_alloc&) {
+                FQueryTooLarge = true; // every file with its whole package, after a busy week
+            }
+        },
         std::to_string(QUERY_TASK));
 }
 
@@ -111,6 +119,11 @@ void TJRXFileManageFrm::OnThreadEnd(int taskId)
     }
     std::optional<QXPropertyVector> files = std::exchange(FFiles, std::nullopt);
     if (!files) {
+        // In place of the request's own box: what the clerk can do when the files found do not fit into memory.
+        if (FQueryTooLarge) {
+            ShowErrorMessage(
+                GetMappedText("查询到的文件太多，内存容纳不下。请选择数据所属日期等条件，缩小范围后再查询"_gbk));
+        }
         ShowErrorMessage(GetMappedText("查询失败"_gbk));
         return;
     }

@@ -44,6 +44,7 @@ private:
     bool FQuerying = false;
     // Written by the query's task, read once it has ended.
     std::optional<QXPropertyVector> FFiles;
+    bool FQueryTooLarge = false;
     // Written by the task that makes the checked row's package ready to be shown, read once it has ended.
     std::optional<IndexedText> FPackage;
     QXString FPackageFailure;
