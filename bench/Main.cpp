@@ -66,7 +66,8 @@ public:
             }
         }
         if (!FStalls.empty()) {
-            std::printf("\nLongest stall of the event loop, in ms, at 50,000 payments, each work in a fresh process:");
+            std::printf("\nLongest stall of the event loop, in ms, at 50,000 payments (a work named with a number of "
+                        "payments at that number), each work in a fresh process:");
             for (const auto& [work, milliseconds] : FStalls) {
                 std::printf(" %s %.0f", work.c_str(), milliseconds);
             }

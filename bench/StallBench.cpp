@@ -30,6 +30,7 @@ namespace qx {
 namespace {
 
 constexpr int PAYMENT_COUNT = 50'000;
+constexpr int BUSIEST_PAYMENT_COUNT = 200'000; // of the day whose package the viewer shows besides
 constexpr int LARGE_PAYMENTS_ENTRY = 2;
 constexpr int AUTOMATIC_ENTRY = 4;
 constexpr int FILES_ENTRY = 5;
@@ -181,16 +182,16 @@ public:
         });
     }
 
-    // The records of the package and the sheet of the day, each with the whole package text, as the back end keeps
-    // them once the files have been delivered.
-    void StoreDeliveredFiles()
+    // The records of the package and the sheet of a day of so many payments, each with the whole package text, as the
+    // back end keeps them once the files have been delivered.
+    void StoreDeliveredFiles(int paymentCount = PAYMENT_COUNT)
     {
         QXStringVector recordIds;
         ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}),
                                "20240506", UUIDGenerate::Generate()},
                               recordIds);
         QXPropertyVector rows;
-        for (int i = 0; i < PAYMENT_COUNT; ++i) {
+        for (int i = 0; i < paymentCount; ++i) {
             QXProperty& row = rows.emplace_back(standin::SamplePayment("2024-05-06", i));
             row.insert({{"DTAYER", "2024"}, {"DAYIDX", "20240506"}, {"OPRTYP", "01"}});
         }
@@ -262,9 +263,9 @@ TForm* OpenManual(BusyDay& day)
     return manual;
 }
 
-TForm* OpenFiles(BusyDay& day)
+TForm* OpenFiles(BusyDay& day, int paymentCount = PAYMENT_COUNT)
 {
-    day.StoreDeliveredFiles();
+    day.StoreDeliveredFiles(paymentCount);
     TForm* files = nullptr;
     day.Open(FILES_ENTRY, files, "btnQuery");
     return files;
@@ -313,6 +314,7 @@ const std::vector<Work>& Works()
          }},
         {"FilesQuery", 0, [](BusyDay& day) { return BusyDay::Click(*OpenFiles(day), "btnQuery", "btnQuery"); }},
         {"FilesView", 0, [](BusyDay& day) { return ViewPackage(*OpenFiles(day)); }},
+        {"FilesView200000", 0, [](BusyDay& day) { return ViewPackage(*OpenFiles(day, BUSIEST_PAYMENT_COUNT)); }},
     };
     return works;
 }

@@ -87,9 +87,7 @@ void RecordListView::SetAllChecked(bool checked)
     }
     const QScopedValueRollback silence(FNotifyCheck, false);
     try {
-        for (int index = 0; index < Items().Count(); ++index) {
-            CheckItem(index, checked, false);
-        }
+        Items().SetAllChecked(checked);
         for (int index = 0; OnItemCheck && index < Items().Count(); ++index) {
             Fire(OnItemCheck, Items()[index], Items()[index]->Checked());
         }

@@ -7,6 +7,7 @@
 #include "host/comm/Requests.h"
 #include "platform/ui/model/Application.h"
 #include "report/core/ReportKeys.h"
+#include "report/core/TaskFailure.h"
 #include "report/dialogs/ListQuery.h"
 #include "report/dialogs/TShowXMLFrm.h"
 
@@ -14,6 +15,9 @@ namespace qx {
 namespace {
 
 constexpr std::string_view QUERYING = "YQMRA01";
+// The numbers by which the window's tasks tell their ends.
+constexpr int QUERY_TASK = 0;
+constexpr int VIEW_TASK = 1;
 
 ListQuery FileQuery()
 {
@@ -93,15 +97,33 @@ void TJRXFileManageFrm::doQuery()
     SetQuerying(true);
     SetStatusText(QUERYING);
     FFiles.reset();
-    RunThread(WM_TASKDONE,
-              [this, filter = FilledFields(*FPanel)](TProcessThread&) { FFiles = FileQuery().Fetch(filter); }, {});
+    FQueryTooLarge = false;
+    RunThread(
+        WM_TASKDONE,
+        [this, filter = FilledFields(*FPanel)](TProcessThread&) {
+            try {
+                FFiles = FileQuery().Fetch(filter);
+            } catch (const std::bad_alloc&) {
+                FQueryTooLarge = true; // every file with its whole package, after a busy week
+            }
+        },
+        std::to_string(QUERY_TASK));
 }
 
-void TJRXFileManageFrm::OnThreadEnd(int /*taskId*/)
+void TJRXFileManageFrm::OnThreadEnd(int taskId)
 {
     SetQuerying(false);
+    if (taskId == VIEW_TASK) {
+        ShowPackage();
+        return;
+    }
     std::optional<QXPropertyVector> files = std::exchange(FFiles, std::nullopt);
     if (!files) {
+        // In place of the request's own box: what the clerk can do when the files found do not fit into memory.
+        if (FQueryTooLarge) {
+            ShowErrorMessage(
+                GetMappedText("查询到的文件太多，内存容纳不下。请选择数据所属日期等条件，缩小范围后再查询"_gbk));
+        }
         ShowErrorMessage(GetMappedText("查询失败"_gbk));
         return;
     }
@@ -116,17 +138,43 @@ void TJRXFileManageFrm::SetQuerying(bool querying)
     FViewButton->SetEnabled(!querying);
 }
 
-// The package is read where the list keeps it and copied once, into the viewer.
+// The package is read where the list keeps it and copied once, for the viewer. A busy day's package has millions of
+// lines, so the copy and the search for its lines are made on a worker, while the window, its list unchanged since
+// nothing can query meanwhile, goes on answering.
 void TJRXFileManageFrm::Button1Click()
 {
     const std::vector<TListItem*> checked = RowsInState(FResultList->Items(), TQXItemState::Checked);
     if (checked.size() > 1) {
         ShowErrorMessage(GetMappedText("只能选择一条记录"_gbk));
-    } else if (checked.size() == 1) {
-        const auto viewer = CreateForm<TShowXMLFrm>(&Application());
-        viewer->Memo1->Lines().Add(FResultList->RecordOf(*checked.front()).ValueView(file_key::PACKAGE_TEXT));
-        viewer->ShowModal();
+    } else if (checked.size() == 1 && !FQuerying) {
+        SetQuerying(true);
+        FPackage.reset();
+        FPackageFailure.clear();
+        const std::string_view text = FResultList->RecordOf(*checked.front()).ValueView(file_key::PACKAGE_TEXT);
+        RunThread(
+            WM_TASKDONE,
+            [this, text](TProcessThread&) {
+                try {
+                    FPackage.emplace(std::string(text));
+                } catch (...) {
+                    FPackageFailure = CurrentFailureReason();
+                }
+            },
+            std::to_string(VIEW_TASK));
     }
+}
+
+void TJRXFileManageFrm::ShowPackage()
+{
+    std::optional<IndexedText> package = std::exchange(FPackage, std::nullopt);
+    if (!package) {
+        ShowErrorMessage(FPackageFailure);
+        return;
+    }
+    StopTaskClock(); // the hourglass does not stay over the viewer
+    const auto viewer = CreateForm<TShowXMLFrm>(&Application());
+    viewer->Memo1->Lines().Add(std::move(*package));
+    viewer->ShowModal();
 }
 
 } // namespace qx

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/list/TQXListView.h"
+#include "platform/ui/controls/TextLines.h"
 #include "report/dialogs/FormParts.h"
 #include "report/manual/QueryForm.h"
 
@@ -31,6 +32,7 @@ private:
     void doQuery();
     void SetQuerying(bool querying);
     void Button1Click();
+    void ShowPackage();
 
     TQXPanel* FPanel = nullptr;
     TQXLabeledComboBox* FFileTypeFilter = nullptr;
@@ -42,6 +44,10 @@ private:
     bool FQuerying = false;
     // Written by the query's task, read once it has ended.
     std::optional<QXPropertyVector> FFiles;
+    bool FQueryTooLarge = false;
+    // Written by the task that makes the checked row's package ready to be shown, read once it has ended.
+    std::optional<IndexedText> FPackage;
+    QXString FPackageFailure;
 };
 
 } // namespace qx

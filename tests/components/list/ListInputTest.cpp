@@ -115,6 +115,29 @@ TEST_F(ListInput, CheckingAllReportsEachRowOnceAllAreChecked)
     EXPECT_THAT(Checked(), IsEmpty());
 }
 
+TEST_F(ListInput, CheckMarksStayWithTheirRowsAndCheckingAllChangesEachRowOnce)
+{
+    UseCheckBoxes(4);
+    View->CheckItem(1, true, false);
+    View->CheckItem(3, true, false);
+    View->Sort(0, true);
+    EXPECT_THAT(Column(0), ElementsAre("3", "2", "1", "0"));
+    EXPECT_THAT(Checked(), ElementsAre(0, 2));
+    View->Insert({}, Keys, 1);
+    View->DelItem(0);
+    EXPECT_THAT(Checked(), ElementsAre(2));
+    EXPECT_EQ(View->CheckedCount(), 1);
+
+    std::vector<int> changed;
+    View->OnChange = [&](const TListItem* item) { changed.push_back(item->Index()); };
+    View->CheckAll();
+    EXPECT_THAT(changed, ElementsAre(0, 1, 3));
+    EXPECT_EQ(View->CheckedCount(), 4);
+    View->OnChange = nullptr;
+    View->UnCheckAll();
+    EXPECT_THAT(Checked(), IsEmpty());
+}
+
 TEST_F(ListInput, SelectionEventsFollowTheUserAndTheRemovalOfRows)
 {
     AddColumns({0, 0});

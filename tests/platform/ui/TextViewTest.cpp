@@ -37,6 +37,10 @@ TEST(TextLines, BreakAtEachKindOfLineEnd)
         {"a\r\rb", {"a", "", "b"}},
         {"a\n\rb", {"a", "", "b"}},
         {"中\\\r\n表|"_gbk, {"中\\"_gbk, "表|"_gbk}}, // second bytes that are ASCII
+        // breaks in the middle, at either end and across the eight bytes that are passed over at once
+        {"1234567\r\n89abcdefghijklm\rnopqrstu\nvwxyz0123456789\r\n",
+         {"1234567", "89abcdefghijklm", "nopqrstu", "vwxyz0123456789"}},
+        {"12345678\n\r12345678\r", {"12345678", "", "12345678"}},
     };
     for (const auto& [text, expected] : cases) {
         TextLines lines;

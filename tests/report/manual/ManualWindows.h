@@ -49,10 +49,16 @@ inline void Upload(const TForm& form, std::string_view button)
     WaitUntil([&] { return Find(form, button).Enabled(); });
 }
 
-// Then waits for the query with which a reporting window shows what the dialog changed.
+// A button that makes the dialog's content ready on a worker is disabled until it shows the dialog. Then waits for the
+// query with which a reporting window shows what the dialog changed.
 inline void ClickAndWork(const TForm& form, std::string_view button, const std::function<void(TForm& dialog)>& work)
 {
-    user::InDialog([&] { user::Click(form, button); }, work);
+    user::InDialog(
+        [&] {
+            user::Click(form, button);
+            WaitUntil([&] { return Find(form, button).Enabled(); });
+        },
+        work);
     if (form.FindComponent("btSync") != nullptr) {
         WaitUntil([&] { return Find(form, "btSync").Enabled(); });
     }

@@ -72,6 +72,20 @@ TEST(TJRXFileManageFrm, OpensEmptyAfterAFailedQueryAndViewsOnlyOneCheckedFile)
     EXPECT_THAT(rig.Boxes.TakeTexts(), ElementsAre("只能选择一条记录"));
 }
 
+// After a busy week every file with its package may not fit into memory; the clerk is told how to go on.
+TEST(TJRXFileManageFrm, TellsTheClerkToNarrowAQueryWhoseFilesDoNotFitIntoMemory)
+{
+    ManualWindows rig;
+    StoreTwoFiles(rig);
+    const TForm& form = Queried(rig.Windows.Open(PluginWindow::Files));
+    rig.Bank().SetFunction("JRFILQRY", [](const standin::Call&) -> QXIniPlus { throw std::bad_alloc(); });
+    user::Click(form, "btnQuery");
+    Queried(form);
+    EXPECT_THAT(rig.Boxes.TakeTexts(),
+                ElementsAre(HasSubstr("请选择数据所属日期等条件，缩小范围后再查询"), "查询失败"));
+    EXPECT_THAT(CellsOf(form, FILES), IsEmpty());
+}
+
 // The stand-in's user has Up and Down move the focus, which the viewer leaves to its text.
 TEST(TJRXFileManageFrm, ViewsALongPackageToItsEndAndCopiesLinesFromIt)
 {

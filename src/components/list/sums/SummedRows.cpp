@@ -129,7 +129,7 @@ QXString SummedRows::GetTotalMoney(int column, bool checkedOnly) const
 
 int SummedRows::CheckedCount() const
 {
-    return static_cast<int>(std::ranges::count_if(Items().All(), &TListItem::Checked));
+    return Items().CheckedCount();
 }
 
 void SummedRows::CreateSumPanel(bool checked, bool wanted)

@@ -82,9 +82,14 @@ void TListItem::SetImageIndex(int index)
     FList.NoteItemChange(*this, TCustomListView::LookChanged);
 }
 
+bool TListItem::Checked() const
+{
+    return FList.Items().FChecks[FIndex] != 0;
+}
+
 void TListItem::SetChecked(bool checked)
 {
-    if (std::exchange(FChecked, checked) != checked) {
+    if (std::exchange(FList.Items().FChecks[FIndex], checked ? 1 : 0) != (checked ? 1 : 0)) {
         FList.NoteItemChange(*this, TCustomListView::LookChanged);
     }
 }
@@ -117,6 +122,7 @@ TListItem* TListItems::Insert(int index)
 {
     CheckIndex(index, Count() + 1);
     TListItem* item = FItems.emplace(FItems.begin() + index, new TListItem(FList))->get();
+    FChecks.insert(FChecks.begin() + index, 0);
     Renumber(index);
     return item;
 }
@@ -127,6 +133,7 @@ void TListItems::Delete(int index)
     if (TListItem* item = Find(index)) {
         FList.Delete(item);
         FItems.erase(FItems.begin() + index);
+        FChecks.erase(FChecks.begin() + index);
         Renumber(index);
     }
 }
@@ -140,6 +147,18 @@ void TListItems::Clear()
     FList.NoteChange(TCustomListView::Emptied);
 }
 
+void TListItems::SetAllChecked(bool checked)
+{
+    if (FList.OnChange) {
+        for (int index = 0; index < Count(); ++index) {
+            (*this)[index]->SetChecked(checked);
+        }
+    } else if (const std::uint8_t mark = checked ? 1 : 0; std::ranges::find(FChecks, 1 - mark) != FChecks.end()) {
+        std::ranges::fill(FChecks, mark);
+        FList.NoteChange(TCustomListView::LookChanged);
+    }
+}
+
 std::vector<TListItem*> TListItems::All() const
 {
     std::vector<TListItem*> items(FItems.size());
@@ -150,11 +169,15 @@ std::vector<TListItem*> TListItems::All() const
 void TListItems::Reorder(const std::vector<int>& order)
 {
     std::vector<std::unique_ptr<TListItem>> reordered;
+    std::vector<std::uint8_t> checks;
     reordered.reserve(order.size());
+    checks.reserve(order.size());
     for (const int index : order) {
         reordered.push_back(std::move(FItems[index]));
+        checks.push_back(FChecks[index]);
     }
     FItems = std::move(reordered);
+    FChecks = std::move(checks);
     Renumber(0);
 }
 

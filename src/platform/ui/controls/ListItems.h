@@ -67,7 +67,7 @@ public:
 
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
-    bool Checked() const { return FChecked; }
+    bool Checked() const;
     void SetChecked(bool checked);
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected);
@@ -86,7 +86,6 @@ private:
     CellTexts FCells;
     int FIndex = 0;
     int FImageIndex = -1;
-    bool FChecked = false;
     bool FSelected = false;
 };
 
@@ -103,8 +102,17 @@ public:
     // For a loop that neither adds nor removes rows, nor raises events that might.
     std::vector<TListItem*> All() const;
 
+    // Sets every row's check mark in one pass. Each row whose mark changes is reported through the list's OnChange, as
+    // TListItem::SetChecked reports it.
+    void SetAllChecked(bool checked);
+    int CheckedCount() const { return static_cast<int>(std::ranges::count(FChecks, 1)); }
+
     TListItem* Add() { return Insert(Count()); }
-    void Reserve(std::size_t more) { ReserveMore(FItems, more); }
+    void Reserve(std::size_t more)
+    {
+        ReserveMore(FItems, more);
+        ReserveMore(FChecks, more);
+    }
     TListItem* Insert(int index);
     void Delete(int index);
     void Clear();
@@ -126,11 +134,15 @@ public:
     }
 
 private:
+    friend class TListItem;
+
     void Reorder(const std::vector<int>& order);
     void Renumber(int from);
 
     TCustomListView& FList;
     std::vector<std::unique_ptr<TListItem>> FItems;
+    // The rows' check marks by index, side by side, so that checking or counting all rows does not visit each row.
+    std::vector<std::uint8_t> FChecks;
 };
 
 } // namespace qx

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace qx {
@@ -234,15 +235,18 @@ void ReportWidget::DrawCell(QPainter& painter, const TListItem& item, int column
         painter.drawImage(place.topLeft(), images->Image(item.ImageIndex()));
     }
     const QRect text = TextArea(column, area);
-    const Qt::Alignment alignment = ToQtAlignment(FList.Columns()[column]->Alignment()) | Qt::AlignVCenter;
     painter.setPen(isEnabled() ? ToQColor(FList.Canvas().FontColor) : palette().color(QPalette::Text));
-    painter.drawText(text, alignment.toInt() | Qt::TextSingleLine,
-                     fontMetrics().elidedText(CellText(item, column), Qt::ElideRight, text.width()));
+    DrawText(painter, CellText(item, column), text, FList.Columns()[column]->Alignment());
 }
 
 QString ReportWidget::CellText(const TListItem& item, int column)
 {
-    return ToQString(item.Cell(column)).remove('\r').replace('\n', ' ');
+    const std::string_view cell = item.Cell(column);
+    QString text = ToQString(cell);
+    if (cell.find_first_of("\r\n") != std::string_view::npos) {
+        text.remove('\r').replace('\n', ' ');
+    }
+    return text;
 }
 
 QRect ReportWidget::ImageArea(const QRect& cell, QSize size) const
@@ -260,6 +264,43 @@ QRect ReportWidget::TextArea(int column, QRect cell) const
         cell.setLeft(cell.left() + CHECK_BOX_RIGHT);
     }
     return cell.adjusted(CELL_MARGIN, 0, -CELL_MARGIN, 0);
+}
+
+// The text is laid out once, to be measured and drawn. One too wide for the area ends at the last character that
+// leaves room for an ellipsis, which follows it.
+void ReportWidget::DrawText(QPainter& painter, const QString& text, const QRect& area, TAlignment alignment) const
+{
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true); // or else it would shape the text again to draw it
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || area.width() <= 0) {
+        return;
+    }
+    const qreal width = line.naturalTextWidth();
+    const qreal top = area.top() + (area.height() - line.height()) / 2;
+    if (width <= area.width()) {
+        const qreal room = area.width() - width;
+        const qreal left = alignment == taRightJustify ? room : alignment == taCenter ? room / 2 : 0;
+        layout.draw(&painter, {area.left() + left, top});
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    const qreal cut = std::max<qreal>(area.width() - painter.fontMetrics().horizontalAdvance(ellipsis), 0);
+    int position = line.xToCursor(cut);
+    while (position > 0 && line.cursorToX(position) > cut) {
+        --position;
+    }
+    const qreal end = line.cursorToX(position);
+    painter.save();
+    painter.setClipRect(QRectF(area.left(), area.top(), end, area.height()), Qt::IntersectClip);
+    layout.draw(&painter, {static_cast<qreal>(area.left()), top});
+    painter.restore();
+    painter.drawText(QPointF(area.left() + end, top + line.ascent()), ellipsis);
 }
 
 void ReportWidget::DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const

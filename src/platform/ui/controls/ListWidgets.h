@@ -10,6 +10,7 @@ namespace qx {
 
 class TCustomListView;
 class TListItem;
+enum TAlignment : int;
 
 // Draws whole rows itself, since colours are chosen once a row, and has its own check boxes, since Qt's toggle on
 // the release and leave the row unselected.
@@ -42,6 +43,7 @@ private:
     static QString CellText(const TListItem& item, int column);
     QRect ImageArea(const QRect& cell, QSize size) const;
     QRect TextArea(int column, QRect cell) const;
+    void DrawText(QPainter& painter, const QString& text, const QRect& area, TAlignment alignment) const;
     void DrawCheckBox(QPainter& painter, bool checked, const QRect& area) const;
     void DrawGridLines();
 

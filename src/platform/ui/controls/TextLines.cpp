@@ -3,6 +3,7 @@
 #include "platform/system/Exception.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qx {
@@ -15,27 +16,64 @@ bool IsBreak(char byte)
     return byte == '\n' || byte == '\r';
 }
 
-// Appends where each line of the text starts, counted from the base.
+constexpr std::size_t WORD = sizeof(std::uint64_t);
+
+// Whether any of the word's bytes is a line feed or a carriage return.
+bool HoldsBreak(const char* at)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101U;
+    constexpr std::uint64_t LOWS = 0x7F7F7F7F7F7F7F7FU;
+    const auto zeroBytes = [](std::uint64_t bytes) { return ~(((bytes & LOWS) + LOWS) | bytes | LOWS); };
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, WORD);
+    return (zeroBytes(word ^ (ONES * '\n')) | zeroBytes(word ^ (ONES * '\r'))) != 0;
+}
+
+// Appends where each line of the text starts, counted from the base. A text of a million lines is passed over a word
+// at a time where it holds no break, and once only.
 void AddStarts(std::string_view text, std::size_t base, std::vector<std::uint32_t>& starts)
 {
-    starts.reserve(starts.size() + std::ranges::count(text, '\n') + 1);
     starts.push_back(static_cast<std::uint32_t>(base));
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    for (const char* at = begin; at != end; ++at) {
-        if (!IsBreak(*at)) {
+    const char* at = begin;
+    while (at != end) {
+        if (static_cast<std::size_t>(end - at) >= WORD && !HoldsBreak(at)) {
+            at += WORD;
             continue;
         }
-        if (*at == '\r' && at + 1 != end && at[1] == '\n') {
+        const char byte = *at++;
+        if (byte == '\r' && at != end && *at == '\n') {
             ++at;
         }
-        if (at + 1 != end) {
-            starts.push_back(static_cast<std::uint32_t>(base + (at + 1 - begin)));
+        if (IsBreak(byte) && at != end) {
+            starts.push_back(static_cast<std::uint32_t>(base + (at - begin)));
         }
     }
 }
 
+std::size_t LineLength(const std::vector<std::uint32_t>& starts, std::size_t size, std::size_t index)
+{
+    return (index + 1 < starts.size() ? starts[index + 1] : size) - starts[index];
+}
+
 } // namespace
+
+IndexedText::IndexedText(std::string bytes) : FBytes(std::move(bytes))
+{
+    if (FBytes.size() > LARGEST_TEXT) {
+        throw Exception("The text is too long to be shown");
+    }
+    AddStarts(FBytes, 0, FStarts);
+    FStarts.shrink_to_fit();
+    std::size_t longest = 0;
+    for (std::size_t index = 0; index < FStarts.size(); ++index) {
+        if (const std::size_t length = LineLength(FStarts, FBytes.size(), index); FLongest < 0 || length > longest) {
+            FLongest = static_cast<int>(index);
+            longest = length;
+        }
+    }
+}
 
 TText TextLines::Item(int index) const
 {
@@ -81,13 +119,17 @@ int TextLines::Add(TText&& text)
     if (Count() > 0) {
         return TStrings::Add(text);
     }
-    std::string bytes = std::move(text).TakeBytes();
-    if (bytes.size() > LARGEST_TEXT) {
-        throw Exception("The text is too long to be shown");
+    return Add(IndexedText(std::move(text).TakeBytes()));
+}
+
+int TextLines::Add(IndexedText&& text)
+{
+    if (Count() > 0) {
+        return TStrings::Add(TText(std::move(text.FBytes)));
     }
-    FBytes = std::move(bytes);
-    AddStarts(FBytes, 0, FStarts);
-    FindLongest();
+    FBytes = std::move(text.FBytes);
+    FStarts = std::move(text.FStarts);
+    FLongest = text.FLongest;
     Changed();
     return 0;
 }

@@ -10,6 +10,20 @@
 
 namespace qx {
 
+// A text and where each of its lines starts, found on any thread, so that lines without any take it over for no more
+// than a move. Texts of 4 GiB and more are refused with Exception.
+class IndexedText {
+public:
+    explicit IndexedText(std::string bytes);
+
+private:
+    friend class TextLines;
+
+    std::string FBytes;
+    std::vector<std::uint32_t> FStarts;
+    int FLongest = -1;
+};
+
 class TextLines : public TStrings {
 public:
     int Count() const override { return static_cast<int>(FStarts.size()); }
@@ -22,6 +36,8 @@ public:
     // A temporary text is moved in when there are no lines yet, and never copied again.
     using TStrings::Add;
     int Add(TText&& text);
+    // The same, of a text made ready beforehand.
+    int Add(IndexedText&& text);
 
     // Without its line break.
     std::string_view Line(int index) const;
