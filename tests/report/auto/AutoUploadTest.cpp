@@ -496,6 +496,37 @@ TEST(AutoUpload, WaitingFilesOfADayAndTypeThatWereReportedElsewhereAreDropped)
     EXPECT_THAT(runs.Log, Contains("MSG 文件:0001_1000_20240506.xlsx所报数据已另行上报，不再上传"));
 }
 
+// A file whose day and type were reported elsewhere, and whose cut put left a remnant that the server will not let go:
+// the remnant is named at every run until someone removes it there, and then the file leaves without a put.
+TEST(AutoUpload, AReplacedFileWhoseRemnantTheServerKeepsIsNamedAtEveryRun)
+{
+    Runs runs;
+    runs.Configure({{"FILTYP", "01"}});
+    runs.Ftp.Restart({.DroppedFiles = "A001_0001_*", .KeepsFiles = true});
+    runs.Run();
+    const std::vector<std::string> held = runs.Ftp.Files();
+    const auto remnant =
+        std::ranges::find_if(held, [](const std::string& name) { return name.starts_with("A001_0001_"); });
+    ASSERT_NE(remnant, held.end());
+    const std::string name = *remnant;
+    runs.Data.StoreFile(FileByHand("0001")); // from another installation, meanwhile
+    runs.Ftp.Restart({.KeepsFiles = true});
+
+    const std::string named =
+        "ERR 文件:" + name + "在FTP服务器上不完整，且服务器不允许删除或覆盖；请在FTP服务器上删除该文件";
+    for (int run = 1; run <= 2; ++run) {
+        runs.Advance(std::chrono::hours(24));
+        runs.Run();
+        EXPECT_THAT(runs.Log, Contains(StartsWith(named)).Times(1)) << "run " << run;
+    }
+    ASSERT_TRUE(RemoveFile(runs.Ftp.Path(name)));
+    runs.Advance(std::chrono::hours(24));
+    runs.Run();
+    EXPECT_THAT(runs.Log, Contains("MSG 文件:" + name + "所报数据已另行上报，不再上传"));
+    EXPECT_THAT(runs.Ftp.Commands(), Contains("STOR " + name).Times(1));
+    EXPECT_THAT(runs.Ftp.Files(), Not(Contains(name)));
+}
+
 TEST(AutoUpload, AManualUploadWhoseRecordFailedIsFinishedAndNotSentAgain)
 {
     Runs runs;
