@@ -564,6 +564,11 @@ const Delivery* DeliveryJournal::Find(std::string_view key) const
     return entry == FEntries.end() ? nullptr : &*entry;
 }
 
+bool DeliveryJournal::IsEnterable(const Delivery& entry, std::string_view fileName)
+{
+    return IsKey(entry.Key) && IsDate(entry.DataDate) && IsBuiltName(fileName, entry.Format, entry.DataDate);
+}
+
 bool DeliveryJournal::Enter(std::vector<Entering> files)
 {
     if (files.empty()) {
@@ -581,9 +586,8 @@ bool DeliveryJournal::Enter(std::vector<Entering> files)
     for (Entering& file : files) {
         Delivery& entry = file.Entry;
         entry.Name = file.File.Name;
-        const bool isNew =
-            IsKey(entry.Key) && std::ranges::none_of(entries, [&](const Delivery& d) { return d.Key == entry.Key; });
-        if (!isNew || !IsDate(entry.DataDate) || !IsBuiltName(entry.Name, entry.Format, entry.DataDate)) {
+        const bool isNew = std::ranges::none_of(entries, [&](const Delivery& d) { return d.Key == entry.Key; });
+        if (!isNew || !IsEnterable(entry, entry.Name)) {
             return removeWritten();
         }
         written.push_back(entry.Key);

@@ -120,6 +120,10 @@ public:
     // Whether this object entered the delivery, rather than an earlier run.
     bool IsEnteredHere(std::string_view key) const { return FEnteredHere.contains(key); }
 
+    // Whether the journal takes a file of that name for the entry: a key of its own form, a day that exists and a name
+    // as the builder writes it for that day. Enter refuses any other.
+    static bool IsEnterable(const Delivery& entry, std::string_view fileName);
+
     // Stores a copy of each file, as it was built, and its requests, each synced and read back, and then enters them
     // all in one write of the journal. False leaves none of them behind.
     [[nodiscard]] bool Enter(std::vector<Entering> files);

@@ -354,6 +354,12 @@ void ManualUpload::DeliverList(DeliveryJournal& journal, Deliverer& deliverer, c
                                   .Report = std::move(report)},
                         .File = FFile,
                         .Requests = std::move(requests)});
+    // A name that does not carry the file's day is the build's fault, and no fault of the journal.
+    if (!DeliveryJournal::IsEnterable(entering.front().Entry, FFile.Name)) {
+        ShowErrorMessage(GetMappedText("文件:"_gbk) + FFile.Name +
+                         GetMappedText("的名称与其数据所属日期不符，未上传"_gbk));
+        return;
+    }
     if (!journal.Enter(std::move(entering))) {
         deliverer.Listener().OnFailure(DeliveryFailure::Journal, nullptr, journal.Directory());
         return;

@@ -108,6 +108,20 @@ TEST(ManualUpload, AFailedTransferIsShownAndLeavesTheBackEndAlone)
     }
 }
 
+// A file named after another day than its rows' is refused as such, and is no fault of the journal.
+TEST(ManualUpload, AFileNamedAfterAnotherDayThanItsRowsIsRefusedAsSuch)
+{
+    ReportingRig rig;
+    ManualUpload upload(DataType::LargePayments);
+    upload.SetDataDate("20240505");
+    ASSERT_TRUE(upload.TakeRows(SharedListRows::Of(ListedRows(rig, DataType::LargePayments))) &&
+                upload.BuildFile(ReportFormat::Package));
+    upload.Send({}, [] {});
+    EXPECT_THAT(rig.Boxes.TakeTexts(),
+                ElementsAre(MatchesRegex("文件:A001_0001_1000_20240505.*[.]xml的名称与其数据所属日期不符，未上传")));
+    EXPECT_THAT(rig.Ftp.Files(), IsEmpty());
+}
+
 TEST(ManualUpload, StopsWithoutAFileOrAConfiguration)
 {
     ReportingRig rig;
