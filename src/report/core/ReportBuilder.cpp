@@ -186,28 +186,107 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
 
 QXString ReportBuilder::Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const
 {
-    if (column.Source == ValueSource::Nothing) {
+    QXString made;
+    const std::string_view value = ValueView(column, row, recordId, made);
+    return value.data() == made.data() ? made : QXString(value);
+}
+
+// The value where it stands, or made in the given text when it must be: a busy day's package would otherwise copy
+// every cell twice, once to measure the text and once to make it.
+std::string_view ReportBuilder::ValueView(const ReportColumn& column, const QXProperty& row, std::string_view recordId,
+                                          QXString& made) const
+{
+    const bool isLookedUp = column.Source == ValueSource::Config || column.Source == ValueSource::Row;
+    const std::string_view stored =
+        isLookedUp ? (column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key)
+                   : std::string_view();
+    return Shaped(column, stored, recordId, made);
+}
+
+// What the column makes of the value stored under its key.
+std::string_view ReportBuilder::Shaped(const ReportColumn& column, std::string_view stored, std::string_view recordId,
+                                       QXString& made) const
+{
+    switch (column.Source) {
+    case ValueSource::Nothing:
         return {};
+    case ValueSource::RecordId:
+        made.assign(FNameStem).append(recordId);
+        return made;
+    case ValueSource::Config:
+    case ValueSource::Row:
+        break;
     }
-    if (column.Source == ValueSource::RecordId) {
-        return FNameStem + std::string(recordId);
-    }
-    const std::string_view value = (column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key);
     switch (column.Rule) {
     case ValueRule::WholeUnits:
-        return CutAtDot(value);
+        made = CutAtDot(stored);
+        return made;
     case ValueRule::Trimmed:
-        return StrTrim(value);
+        return TrimmedView(stored);
     case ValueRule::Operation:
         if (FSubject.Origin == ReportOrigin::Manual) {
-            return FNewRecord.Matches(value) ? OPERATION_NEW : OPERATION_CHANGE;
+            return FNewRecord.Matches(stored) ? OPERATION_NEW : OPERATION_CHANGE;
         }
         break;
     case ValueRule::Unchanged:
         break;
     }
-    return value;
+    return stored;
 }
+
+namespace {
+
+// The values that a row holds under the columns' keys, found in one walk through its keys, which are in order, rather
+// than by a search for each: a busy day's package reads every row twice.
+class StoredValues {
+public:
+    StoredValues(std::span<const ReportColumn> columns, const QXProperty& config)
+    {
+        for (const ReportColumn& column : columns) {
+            if (column.Source == ValueSource::Row) {
+                FKeys.emplace_back(column.Key);
+            }
+        }
+        std::ranges::sort(FKeys);
+        const auto [end, last] = std::ranges::unique(FKeys);
+        FKeys.erase(end, last);
+        for (const ReportColumn& column : columns) {
+            const bool isRow = column.Source == ValueSource::Row;
+            FPlaces.push_back(isRow ? std::ranges::lower_bound(FKeys, std::string_view(column.Key)) - FKeys.begin()
+                                    : NO_PLACE);
+            FConfig.push_back(column.Source == ValueSource::Config ? config.ValueView(column.Key) : std::string_view());
+        }
+        FRowValues.resize(FKeys.size());
+    }
+
+    void Read(const QXProperty& row)
+    {
+        auto entry = row.begin();
+        for (std::size_t key = 0; key < FKeys.size(); ++key) {
+            while (entry != row.end() && std::string_view(entry->first) < FKeys[key]) {
+                ++entry;
+            }
+            FRowValues[key] =
+                entry != row.end() && entry->first == FKeys[key] ? std::string_view(entry->second) : std::string_view();
+        }
+    }
+
+    // The value of the column of that place among the columns, in the row read last or the configuration.
+    std::string_view Of(std::size_t column) const
+    {
+        return FPlaces[column] == NO_PLACE ? FConfig[column] : FRowValues[static_cast<std::size_t>(FPlaces[column])];
+    }
+
+private:
+    static constexpr std::ptrdiff_t NO_PLACE = -1;
+
+    std::vector<std::string_view> FKeys;
+    std::vector<std::ptrdiff_t> FPlaces;
+    std::vector<std::string_view> FConfig;
+    std::vector<std::string_view> FRowValues;
+};
+
+} // namespace
 
 QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 {
@@ -235,43 +314,29 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 
     // A busy day's text is one long block, never a copy of pieces, and it is held for as long as the day's files
     // wait: it is measured first and then made in a block of its own size.
+    QXString made;
+    StoredValues stored(ReportColumns(FSubject.Type), FSubject.Config);
     std::size_t size = text.size() + PACKAGE_END.size();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         size += RECORD_START.size() + RECORD_END.size();
-        for (const auto& [element, column] : children) {
-            size += element.Size(ValueSize(column, rows[i], FRecordIds[i]));
+        stored.Read(rows[i]);
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            const auto& [element, column] = children[c];
+            size += element.Size(EscapedSize(Shaped(column, stored.Of(c), FRecordIds[i], made)));
         }
     }
     text.reserve(size);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         text += RECORD_START;
-        for (const auto& [element, column] : children) {
-            element.Append(text, Value(column, rows[i], FRecordIds[i]));
+        stored.Read(rows[i]);
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            const auto& [element, column] = children[c];
+            element.Append(text, Shaped(column, stored.Of(c), FRecordIds[i], made));
         }
         text += RECORD_END;
     }
     text += PACKAGE_END;
     return text;
-}
-
-// Value's escaped size, without a copy of the values that stand as they are.
-std::size_t ReportBuilder::ValueSize(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const
-{
-    switch (column.Source) {
-    case ValueSource::Nothing:
-        return 0;
-    case ValueSource::RecordId:
-        return EscapedSize(FNameStem) + EscapedSize(recordId);
-    case ValueSource::Config:
-    case ValueSource::Row:
-        break;
-    }
-    const bool isUnchanged = column.Rule == ValueRule::Unchanged ||
-                             (column.Rule == ValueRule::Operation && FSubject.Origin == ReportOrigin::Automatic);
-    if (isUnchanged) {
-        return EscapedSize((column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key));
-    }
-    return EscapedSize(Value(column, row, recordId));
 }
 
 // The columns' names, their titles, and a row for each row, as a mapped export of the same would have them.

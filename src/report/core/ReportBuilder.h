@@ -78,7 +78,10 @@ public:
 
 private:
     QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
-    std::size_t ValueSize(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
+    std::string_view ValueView(const ReportColumn& column, const QXProperty& row, std::string_view recordId,
+                               QXString& made) const;
+    std::string_view Shaped(const ReportColumn& column, std::string_view stored, std::string_view recordId,
+                            QXString& made) const;
     QXString PackageText(const QXPropertyVector& rows);
     // Nothing when a value is too long for its cell; that value is then noted.
     std::optional<QXStringVector2D> SheetTable(const QXPropertyVector& rows,
