@@ -6,6 +6,7 @@
 #include "host/UUIDGenerate.h"
 #include "platform/ui/desktop/MessageBox.h"
 #include "report/core/ReportBuilder.h"
+#include "standin/Layout.h"
 #include "standin/backend/report/FileRecords.h"
 #include "standin/backend/report/Samples.h"
 #include "standin/desktop/MainWindow.h"
@@ -25,6 +26,9 @@
 #include <cstring>
 #include <iostream>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qx {
 namespace {
@@ -34,9 +38,31 @@ constexpr int BUSIEST_PAYMENT_COUNT = 200'000; // of the day whose package the v
 constexpr int LARGE_PAYMENTS_ENTRY = 2;
 constexpr int AUTOMATIC_ENTRY = 4;
 constexpr int FILES_ENTRY = 5;
+constexpr int BUSY_WEEK_DAYS = 8; // of 50,000 payments each, whose files the files window lists when it opens
+constexpr rlim_t CLIENT_ADDRESS_SPACE = 1536ULL << 20; // what a 32-bit client can hold, for that work
 constexpr qint64 LONGEST_WAIT_MS = 300'000;
 constexpr qint64 VIEWER_SHOWN_MS = 500; // the viewer stays open this long, so that its first drawing is counted
 constexpr char RESULT_PREFIX[] = "stall ";
+
+// The records of the package and the sheet of a day of May 2024 of so many payments, each with the whole package
+// text, as the back end keeps them once the files have been delivered. The host must have started.
+QXPropertyVector DeliveredRecords(int paymentCount, int day)
+{
+    const std::string date = "2024-05-0" + std::to_string(day);
+    const std::string digits = "2024050" + std::to_string(day);
+    QXStringVector recordIds;
+    ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}), digits,
+                           UUIDGenerate::Generate()},
+                          recordIds);
+    QXPropertyVector rows;
+    for (int i = 0; i < paymentCount; ++i) {
+        QXProperty& row = rows.emplace_back(standin::SamplePayment(date, i));
+        row.insert({{"DTAYER", "2024"}, {"DAYIDX", digits}, {"OPRTYP", "01"}});
+    }
+    QXPropertyVector records = std::get<ReportFile>(builder.WritePackage(rows)).Records;
+    records.Append(std::get<ReportFile>(builder.WriteSheet(rows, [](ExportProblem) {})).Records);
+    return records;
+}
 
 // Every box is answered at once with its first button, and kept: the work should show none.
 class AnsweredBoxes : public MessageBoxes {
@@ -182,26 +208,41 @@ public:
         });
     }
 
-    // The records of the package and the sheet of a day of so many payments, each with the whole package text, as the
-    // back end keeps them once the files have been delivered.
+    // Stores the delivered files of a day of so many payments.
     void StoreDeliveredFiles(int paymentCount = PAYMENT_COUNT)
     {
-        QXStringVector recordIds;
-        ReportBuilder builder({DataType::LargePayments, ReportOrigin::Automatic, standin::SampleConfiguration({}),
-                               "20240506", UUIDGenerate::Generate()},
-                              recordIds);
-        QXPropertyVector rows;
-        for (int i = 0; i < paymentCount; ++i) {
-            QXProperty& row = rows.emplace_back(standin::SamplePayment("2024-05-06", i));
-            row.insert({{"DTAYER", "2024"}, {"DAYIDX", "20240506"}, {"OPRTYP", "01"}});
-        }
-        QXPropertyVector records = std::get<ReportFile>(builder.WritePackage(rows)).Records;
-        records.Append(std::get<ReportFile>(builder.WriteSheet(rows, [](ExportProblem) {})).Records);
+        const QXPropertyVector records = DeliveredRecords(paymentCount, 6);
         FHost.Bank().WithData([&](standin::Database& data, const standin::Cipher&) {
             for (const QXProperty& record : records) {
                 standin::StoreFileRecord(data, record);
             }
         });
+    }
+
+    // The same for each day of a busy week, stored by a process of its own, so that this one holds no more than a
+    // client that has just started: building the files would leave its heap grown.
+    void StoreDeliveredWeek()
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            int status = EXIT_SUCCESS;
+            try {
+                standin::Database data(FHost.Home().Path(standin::layout::DATABASE));
+                for (int day = 1; day <= BUSY_WEEK_DAYS; ++day) {
+                    for (const QXProperty& record : DeliveredRecords(PAYMENT_COUNT, day)) {
+                        standin::StoreFileRecord(data, record);
+                    }
+                }
+            } catch (...) {
+                status = EXIT_FAILURE;
+            }
+            _exit(status);
+        }
+        int status = EXIT_FAILURE;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != EXIT_SUCCESS) {
+            throw std::runtime_error("The week's files were not stored");
+        }
     }
 
     // Why the work did not end as it should, or nothing.
@@ -254,6 +295,7 @@ struct Work {
     std::string_view Name;
     int DeliveredFiles;
     std::function<double(BusyDay& day)> Measure;
+    bool IsInClientSpace = false; // run within the address space of a 32-bit client
 };
 
 TForm* OpenManual(BusyDay& day)
@@ -315,6 +357,18 @@ const std::vector<Work>& Works()
         {"FilesQuery", 0, [](BusyDay& day) { return BusyDay::Click(*OpenFiles(day), "btnQuery", "btnQuery"); }},
         {"FilesView", 0, [](BusyDay& day) { return ViewPackage(*OpenFiles(day)); }},
         {"FilesView200000", 0, [](BusyDay& day) { return ViewPackage(*OpenFiles(day, BUSIEST_PAYMENT_COUNT)); }},
+        {"FilesOpenWeek", 0,
+         [](BusyDay& day) {
+             day.StoreDeliveredWeek();
+             TForm* files = nullptr;
+             const double stall = day.Open(FILES_ENTRY, files, "btnQuery");
+             const auto& list = ControlOf<TQXListView>(*files, "lvResult");
+             if (list.Items().Count() != 2 * BUSY_WEEK_DAYS) {
+                 throw std::runtime_error("The window lists " + std::to_string(list.Items().Count()) + " files");
+             }
+             return stall;
+         },
+         true},
     };
     return works;
 }
@@ -325,6 +379,12 @@ void WindowStalls(benchmark::State& state)
         for (const Work& work : Works()) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            if (work.IsInClientSpace) {
+                child.setChildProcessModifier([] {
+                    const rlimit limit{CLIENT_ADDRESS_SPACE, CLIENT_ADDRESS_SPACE};
+                    setrlimit(RLIMIT_AS, &limit);
+                });
+            }
             child.start(QCoreApplication::applicationFilePath(), {"--stall=" + QString::fromUtf8(work.Name)});
             child.waitForFinished(static_cast<int>(LONGEST_WAIT_MS));
             const QString output = QString::fromUtf8(child.readAllStandardOutput());

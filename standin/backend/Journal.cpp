@@ -55,8 +55,8 @@ std::vector<JournalEntry> Journal::Entries() const
     std::vector<JournalEntry> entries;
     for (const QXProperty& row : FDatabase.Query("SELECT function, request FROM journal ORDER BY id")) {
         entries.push_back({.Function = row.GetValue("function")});
-        // Only requests that the back end could read are kept, so none has a wrong structure; but the database holds
-        // a text only up to a byte that GBK lacks, and such a request keeps only its function.
+        // Only requests that the back end could read are kept, so none has a wrong structure or a byte that GBK lacks;
+        // one that cannot be read back all the same keeps only its function.
         if (!XmlToIniPlus(row.ValueView("request"), entries.back().Request, CODE_PAGE_GBK)) {
             entries.back().Request.clear();
         }

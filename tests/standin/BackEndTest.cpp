@@ -59,15 +59,17 @@ TEST(BackEnd, SpeaksGbkToATraditionalChineseClient)
 
 // The back end reads a request from its bytes and does not ask whether GBK has each character, but its journal can
 // keep a text only up to such a byte. What was read before it would look like the whole request.
-TEST(BackEnd, JournalsOnlyTheFunctionOfARequestThatItCannotKeepWhole)
+// As a back end that reads its requests with an XML parser: a byte that is no GBK character makes the text unreadable.
+TEST(BackEnd, RefusesARequestWithAByteThatIsNoCharacterAndJournalsNothing)
 {
     StandInHost host;
     const std::string request = R"(<elXmlIniPlus><Section SectionName="A"/><Section SectionName="X"><elXmlProperty>)"
                                 R"(<Attribute key="K" value="a)" +
                                 std::string("\xFF") + R"("/></elXmlProperty></Section></elXmlIniPlus>)";
-    ASSERT_TRUE(host.Bank().Exchange(TEST_FUNCTION, request));
-    EXPECT_EQ(host.Bank().Requests().back().Function, TEST_FUNCTION);
-    EXPECT_TRUE(host.Bank().Requests().back().Request.empty());
+    const std::optional<std::string> reply = host.Bank().Exchange(TEST_FUNCTION, request);
+    ASSERT_TRUE(reply);
+    EXPECT_NE(reply->find("SYS0001"), std::string::npos) << *reply;
+    EXPECT_TRUE(host.Bank().Requests().empty());
 }
 
 TEST(BackEnd, FailsTheChosenRequestInTheChosenWay)

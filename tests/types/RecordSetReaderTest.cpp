@@ -60,5 +60,39 @@ TEST(RecordSetReader, ResolvesReferencesAndNormalisesBlanksAsXmlDoes)
     }
 }
 
+// The reader stands in for the XML parser wherever it gives a set, so a text that the parser refuses must be refused
+// here too: bytes that are no character of the code page, control characters and references to characters that XML
+// or the page lacks. What the parser reads and this does not goes to the parser.
+TEST(RecordSetReader, RefusesWhatTheParserRefusesAndGivesWhatItGives)
+{
+    const auto set = [](std::string_view value) {
+        return "<elXmlIniPlus><Section SectionName='S'><elXmlProperty><Attribute key='k' value='" + std::string(value) +
+               "'/></elXmlProperty></Section></elXmlIniPlus>";
+    };
+    const std::string texts[] = {
+        set("a\x01b"),
+        set("\x81 "),
+        set("x\x81"),
+        set("&#1;"),
+        set("&#xD800;"),
+        set("&#xFFFE;"),
+        set("&#x0E01;"),
+        set("&#9;&#xA;"),
+        set("\x80"),
+        set("\xFF\xFE"),
+        set("\xD6\xD0\xCE\xC4"),
+        set("&#x20AC;&#27700;"),
+        set("\x7F"),
+    };
+    for (const std::string& text : texts) {
+        QXIniPlus parsed;
+        const bool isParsed = XmlToIniPlus(text, parsed, CODE_PAGE_GBK);
+        const std::string read = Read(text);
+        EXPECT_TRUE(read == "refused" || (isParsed && read == parsed.ToString())) << text << " gave " << read;
+        EXPECT_TRUE(isParsed || read == "refused") << text;
+    }
+    EXPECT_EQ(Read(set("\xD6\xD0&#x20AC;")), "[S]\r\nk=\xD6\xD0\x80\r\n");
+}
+
 } // namespace
 } // namespace qx

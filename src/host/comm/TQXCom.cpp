@@ -8,6 +8,7 @@
 #include "platform/system/CodePage.h"
 #include "types/MessageParameters.h"
 #include "types/TException.h"
+#include "types/xml/RecordSetReader.h"
 #include "types/xml/RecordSetXml.h"
 
 #include <algorithm>
@@ -225,10 +226,16 @@ QXIniPlus TQXCom::ProcessResult(const QXString&, const QXString&, const QXString
     return ReadReply(replyText);
 }
 
+// A reply in the form that the record-set writer makes is read straight from its bytes, each value made once at its
+// size: after a busy week, a query of the stored files carries every package whole, and the XML parser would hold each
+// long value a second and a third time. Any other form goes to the parser.
 QXIniPlus TQXCom::ReadReply(std::string_view replyText) const
 {
+    std::optional<QXIniPlus> read = ReadRecordSet(replyText);
     QXIniPlus reply;
-    if (!XmlToIniPlus(replyText, reply)) {
+    if (read) {
+        reply = std::move(*read);
+    } else if (!XmlToIniPlus(replyText, reply)) {
         throw TException("Failure to parse package[xml]!");
     }
     const QXPropertyVector& outcomes = reply.Records(RETURN_SECTION);

@@ -10,7 +10,10 @@ constexpr std::string_view SPACE = " \t\r\n";
 
 class Reader {
 public:
-    Reader(std::string_view text, int codePage) : FRest(text), FCodePage(codePage) {}
+    Reader(std::string_view text, int codePage)
+        : FRest(text), FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage))
+    {
+    }
 
     std::optional<QXIniPlus> Read()
     {
@@ -178,7 +181,11 @@ private:
         value.reserve(DecodedSize(raw));
         while (!raw.empty()) {
             const std::size_t special = raw.find_first_of("&<\t\r\n");
-            value.append(raw.substr(0, special));
+            const std::string_view run = raw.substr(0, special);
+            if (!IsText(run)) {
+                return false;
+            }
+            value.append(run);
             if (special == std::string_view::npos) {
                 break;
             }
@@ -200,6 +207,33 @@ private:
         return true;
     }
 
+    // Whether the bytes are characters of the code page that XML allows, as a parser that converts them would find:
+    // no control character, and no byte that begins no character or begins one that the page lacks.
+    bool IsText(std::string_view run) const
+    {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(run[i]);
+            if (byte < ' ') {
+                return false;
+            }
+            if (byte < 0x80) {
+                continue;
+            }
+            if (!IsLeadByte(run[i], FCodePage)) {
+                if (!TryAnsiToUtf16(run.substr(i, 1), FCodePage)) {
+                    return false;
+                }
+                continue;
+            }
+            if (i + 1 == run.size() || FTable.UnitOf({run[i], run[i + 1]}) == 0) {
+                return false;
+            }
+            ++i;
+        }
+        return true;
+    }
+
+    // A character reference counts only for a character that XML allows and the code page has.
     bool AppendReference(std::string_view name, QXString& value) const
     {
         constexpr std::pair<std::string_view, char> ENTITIES[] = {
@@ -218,16 +252,24 @@ private:
         std::uint32_t code = 0;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), code, hexadecimal ? 16 : 10);
-        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || code == 0 ||
-            code > 0xFFFF) {
+        const bool isAllowed = code >= ' ' || code == '\t' || code == '\n' || code == '\r';
+        const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || !isAllowed ||
+            isSurrogate || code >= 0xFFFE) {
             return false;
         }
-        value += Utf16ToAnsi(std::u16string(1, static_cast<char16_t>(code)), FCodePage);
+        const std::optional<std::string> bytes =
+            TryUtf16ToAnsi(std::u16string(1, static_cast<char16_t>(code)), FCodePage);
+        if (!bytes) {
+            return false;
+        }
+        value += *bytes;
         return true;
     }
 
     std::string_view FRest;
     int FCodePage;
+    CharacterTable& FTable;
 };
 
 } // namespace
