@@ -11,6 +11,7 @@ namespace qx {
 namespace {
 
 constexpr int SLICE_SIZE = 64 * 1024;
+constexpr int WRITE_SIZE = 1024 * 1024; // a busy day's package is written in few calls
 constexpr qint64 READ_SIZE = 1024 * 1024;
 
 // Slice by slice, each a whole number of characters, with "?" in the place of what does not convert.
@@ -92,8 +93,8 @@ bool WriteUtf8File(std::string_view path, std::string_view text)
     }
     NewFile file(path);
     AnsiToUtf8Pieces pieces(text);
-    std::string buffer(SLICE_SIZE, '\0');
-    for (int size = pieces.Read(buffer.data(), SLICE_SIZE); size != 0; size = pieces.Read(buffer.data(), SLICE_SIZE)) {
+    std::string buffer(WRITE_SIZE, '\0');
+    for (int size = pieces.Read(buffer.data(), WRITE_SIZE); size != 0; size = pieces.Read(buffer.data(), WRITE_SIZE)) {
         if (size < 0) {
             return WriteSubstituting(file, pieces.Rest()) && file.Commit();
         }

@@ -1,7 +1,6 @@
 #include "report/core/CutAtDot.h"
 
 #include "platform/system/Ascii.h"
-#include "types/QXStringVector.h"
 
 #include <algorithm>
 
@@ -21,13 +20,24 @@ bool HasNoWholeDigits(std::string_view amount)
 
 } // namespace
 
-QXString CutAtDot(std::string_view amount)
+std::string_view CutAtDotView(std::string_view amount)
 {
     if (HasNoWholeDigits(amount)) {
         return "0";
     }
-    const QXStringVector pieces = StrSplit(amount, ".");
-    return pieces.empty() ? QXString(amount) : pieces.front();
+    for (std::string_view rest = amount; !rest.empty();) {
+        const std::size_t point = rest.find('.');
+        if (point != 0) {
+            return rest.substr(0, point);
+        }
+        rest.remove_prefix(1);
+    }
+    return amount;
+}
+
+QXString CutAtDot(std::string_view amount)
+{
+    return QXString(CutAtDotView(amount));
 }
 
 } // namespace qx

@@ -14,6 +14,10 @@
 #include "report/core/ReportKeys.h"
 #include "types/TException.h"
 
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
 namespace qx {
 namespace {
 
@@ -29,15 +33,59 @@ constexpr std::string_view EntityOf(char c)
     return c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\r' ? "&#13;" : "";
 }
 
+// For each byte, how many bytes its escaped form adds to it.
+constexpr std::array<std::uint8_t, 256> ESCAPE_GROWTH = [] {
+    std::array<std::uint8_t, 256> growth{};
+    for (const char c : {'&', '<', '>', '\r'}) {
+        growth[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(EntityOf(c).size() - 1);
+    }
+    return growth;
+}();
+
 // The size of a value in a package.
 std::size_t EscapedSize(std::string_view value)
 {
     std::size_t size = value.size();
     for (const char c : value) {
-        size += EntityOf(c).empty() ? 0 : EntityOf(c).size() - 1;
+        size += ESCAPE_GROWTH[static_cast<unsigned char>(c)];
     }
     return size;
 }
+
+// Writes into a text that has been made as large as all that it will take, so that a busy day's package of millions
+// of short pieces is copied without a check of its capacity for each piece.
+class Filling {
+public:
+    Filling(std::string& text, std::size_t from) : FAt(text.data() + from), FEnd(text.data() + text.size()) {}
+
+    // Throws std::length_error, leaving the text as it is, where the pieces would be more than it has room for.
+    void Put(std::string_view piece)
+    {
+        if (piece.size() > static_cast<std::size_t>(FEnd - FAt)) {
+            throw std::length_error("The package text was measured too short");
+        }
+        FAt = std::copy(piece.begin(), piece.end(), FAt);
+    }
+
+    void PutEscaped(std::string_view value)
+    {
+        std::size_t written = 0;
+        for (std::size_t at = 0; at < value.size(); ++at) {
+            if (ESCAPE_GROWTH[static_cast<unsigned char>(value[at])] != 0) {
+                Put(value.substr(written, at - written));
+                Put(EntityOf(value[at]));
+                written = at + 1;
+            }
+        }
+        Put(value.substr(written));
+    }
+
+    bool IsFull() const { return FAt == FEnd; }
+
+private:
+    char* FAt;
+    char* FEnd;
+};
 
 void AppendEscaped(std::string& text, std::string_view value)
 {
@@ -65,7 +113,14 @@ public:
         text.append(FEnd);
     }
 
-    // What Append adds for a value of that escaped size.
+    void Put(Filling& text, std::string_view value) const
+    {
+        text.Put(FStart);
+        text.PutEscaped(value);
+        text.Put(FEnd);
+    }
+
+    // What Append and Put add for a value of that escaped size.
     std::size_t Size(std::size_t escapedValueSize) const { return FStart.size() + escapedValueSize + FEnd.size(); }
 
 private:
@@ -219,8 +274,7 @@ std::string_view ReportBuilder::Shaped(const ReportColumn& column, std::string_v
     }
     switch (column.Rule) {
     case ValueRule::WholeUnits:
-        made = CutAtDot(stored);
-        return made;
+        return CutAtDotView(stored);
     case ValueRule::Trimmed:
         return TrimmedView(stored);
     case ValueRule::Operation:
@@ -237,7 +291,7 @@ std::string_view ReportBuilder::Shaped(const ReportColumn& column, std::string_v
 namespace {
 
 // The values that a row holds under the columns' keys, found in one walk through its keys, which are in order, rather
-// than by a search for each: a busy day's package reads every row twice.
+// than by a search for each: a busy day's package reads every row twice, and its sheet once more.
 class StoredValues {
 public:
     StoredValues(std::span<const ReportColumn> columns, const QXProperty& config)
@@ -263,7 +317,7 @@ public:
     {
         auto entry = row.begin();
         for (std::size_t key = 0; key < FKeys.size(); ++key) {
-            while (entry != row.end() && std::string_view(entry->first) < FKeys[key]) {
+            while (entry != row.end() && IsBefore(entry->first, FKeys[key])) {
                 ++entry;
             }
             FRowValues[key] =
@@ -279,6 +333,15 @@ public:
 
 private:
     static constexpr std::ptrdiff_t NO_PLACE = -1;
+
+    // Bytewise, as the row orders its keys; the first byte mostly settles it.
+    static bool IsBefore(std::string_view key, std::string_view other)
+    {
+        if (!key.empty() && !other.empty() && key.front() != other.front()) {
+            return static_cast<unsigned char>(key.front()) < static_cast<unsigned char>(other.front());
+        }
+        return key < other;
+    }
 
     std::vector<std::string_view> FKeys;
     std::vector<std::ptrdiff_t> FPlaces;
@@ -325,17 +388,22 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
             size += element.Size(EscapedSize(Shaped(column, stored.Of(c), FRecordIds[i], made)));
         }
     }
-    text.reserve(size);
+    const std::size_t head = text.size();
+    text.resize(size);
+    Filling records(text, head);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += RECORD_START;
+        records.Put(RECORD_START);
         stored.Read(rows[i]);
         for (std::size_t c = 0; c < children.size(); ++c) {
             const auto& [element, column] = children[c];
-            element.Append(text, Shaped(column, stored.Of(c), FRecordIds[i], made));
+            element.Put(records, Shaped(column, stored.Of(c), FRecordIds[i], made));
         }
-        text += RECORD_END;
+        records.Put(RECORD_END);
     }
-    text += PACKAGE_END;
+    records.Put(PACKAGE_END);
+    if (!records.IsFull()) {
+        throw std::length_error("The package text was measured too long");
+    }
     return text;
 }
 
@@ -352,14 +420,20 @@ std::optional<QXStringVector2D> ReportBuilder::SheetTable(const QXPropertyVector
         names.push_back(TranslateText(column.Name));
         titles.push_back(SheetTitle(column));
     }
+    StoredValues stored(columns, FSubject.Config);
+    QXString newId;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QXString recordId = i < FRecordIds.size() ? FRecordIds[i] : UUIDGenerate::Generate();
+        const std::string_view recordId = i < FRecordIds.size() ? FRecordIds[i] : (newId = UUIDGenerate::Generate());
         QXStringVector& cells = table.emplace_back();
         cells.reserve(columns.size());
-        for (const ReportColumn& column : columns) {
-            if (CharacterCount(cells.emplace_back(Value(column, rows[i], recordId))) > CELL_CHARACTERS) {
-                tooLong =
-                    TooLongValue{.Row = i, .Number = rows[i].GetValue(row_key::NUMBER), .Title = SheetTitle(column)};
+        stored.Read(rows[i]);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            QXString made;
+            const std::string_view value = Shaped(columns[c], stored.Of(c), recordId, made);
+            const QXString& cell = cells.emplace_back(value.data() == made.data() ? std::move(made) : QXString(value));
+            if (CharacterCount(cell) > CELL_CHARACTERS) {
+                tooLong = TooLongValue{
+                    .Row = i, .Number = rows[i].GetValue(row_key::NUMBER), .Title = SheetTitle(columns[c])};
                 return std::nullopt;
             }
         }
