@@ -14,6 +14,7 @@
 #include <charconv>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace qx {
 namespace {
@@ -569,6 +570,24 @@ bool DeliveryJournal::IsEnterable(const Delivery& entry, std::string_view fileNa
     return IsKey(entry.Key) && IsDate(entry.DataDate) && IsBuiltName(fileName, entry.Format, entry.DataDate);
 }
 
+namespace {
+
+// The records of a sheet built beside its package, which have no package text of their own.
+void GivePackageText(QXIniPlus& requests, QXString text)
+{
+    std::vector<QXProperty*> waiting;
+    for (QXProperty& record : requests[RECORDS_SECTION]) {
+        if (record.ValueView(file_key::PACKAGE_TEXT).empty()) {
+            waiting.push_back(&record);
+        }
+    }
+    for (QXProperty* record : waiting) {
+        record->SetValue(file_key::PACKAGE_TEXT, record == waiting.back() ? std::move(text) : text);
+    }
+}
+
+} // namespace
+
 bool DeliveryJournal::Enter(std::vector<Entering> files)
 {
     if (files.empty()) {
@@ -583,15 +602,19 @@ bool DeliveryJournal::Enter(std::vector<Entering> files)
         }
         return false;
     };
+    QXString packageText; // of the package entered last
     for (Entering& file : files) {
         Delivery& entry = file.Entry;
         entry.Name = file.File.Name;
         const bool isNew = std::ranges::none_of(entries, [&](const Delivery& d) { return d.Key == entry.Key; });
-        if (!isNew || !IsEnterable(entry, entry.Name)) {
+        if (!isNew || !IsEnterable(entry, entry.Name) || (file.TakesPackageText && packageText.empty())) {
             return removeWritten();
         }
+        if (file.TakesPackageText) {
+            GivePackageText(file.Requests, std::exchange(packageText, QXString()));
+        }
         written.push_back(entry.Key);
-        if (!WriteCopy(entry, file.File) || !WriteRequests(entry, file.File, file.Requests)) {
+        if (!WriteCopy(entry, file.File) || !WriteRequests(entry, file.File, file.Requests, packageText)) {
             return removeWritten();
         }
         entries.push_back(entry);
@@ -623,10 +646,11 @@ bool DeliveryJournal::WriteCopy(Delivery& delivery, const ReportFile& file) cons
 }
 
 // Written a piece at a time: a sheet's requests hold the whole package text of its rows.
-bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const
+bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests,
+                                    QXString& packageText) const
 {
     if (!file.Workbook) {
-        LeaveTextsInCopy(delivery, file, requests);
+        LeaveTextsInCopy(delivery, file, requests, packageText);
     }
     const QXString path = PathOf(delivery.Key, PARTS.RequestsExtension);
     NewFile written(path);
@@ -648,7 +672,9 @@ bool DeliveryJournal::WriteRequests(Delivery& delivery, const ReportFile& file, 
 }
 
 // The package's copy holds the text that its records carry, unless a character did not convert when it was written.
-void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const
+// The text is handed back all the same, moved where it is left in the copy and copied where it is not.
+void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests,
+                                       QXString& packageText) const
 {
     const QXString copy = CopyPath(delivery);
     const int codePage = AnsiCodePage();
@@ -656,7 +682,15 @@ void DeliveryJournal::LeaveTextsInCopy(const Delivery& delivery, const ReportFil
     QXPropertyVector inCopy;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string_view text = records[i].ValueView(file_key::PACKAGE_TEXT);
-        if (!text.empty() && IsUtf8FileOf(copy, text, codePage)) {
+        if (text.empty()) {
+            continue;
+        }
+        if (!IsUtf8FileOf(copy, text, codePage)) {
+            packageText = QXString(text);
+            continue;
+        }
+        if (const auto value = records[i].find(file_key::PACKAGE_TEXT); value != records[i].end()) {
+            packageText = std::move(value->second);
             records[i].SetValue(file_key::PACKAGE_TEXT, QXString());
             inCopy.push_back({{TEXT_RECORD, std::to_string(i)},
                               {TEXT_CODE_PAGE, std::to_string(codePage)},

@@ -82,6 +82,9 @@ struct Entering {
     Delivery Entry; // its key, type, form, origin, date and report; the rest is taken from the file
     const ReportFile& File;
     QXIniPlus Requests;
+    // Its records have no package text yet: they take that of the package entered just before it, which is moved
+    // over rather than copied, since a busy day's text is long.
+    bool TakesPackageText = false;
 };
 
 enum class JournalState {
@@ -149,8 +152,10 @@ public:
 private:
     bool Save(std::vector<Delivery> entries);
     bool WriteCopy(Delivery& delivery, const ReportFile& file) const;
-    bool WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const;
-    void LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests) const;
+    // The package text of a package's records is handed back, to be given to a sheet entered after it.
+    bool WriteRequests(Delivery& delivery, const ReportFile& file, QXIniPlus& requests, QXString& packageText) const;
+    void LeaveTextsInCopy(const Delivery& delivery, const ReportFile& file, QXIniPlus& requests,
+                          QXString& packageText) const;
     static bool HasCopyBytes(const QXString& path, const Delivery& delivery);
     bool TakeTextsFromCopy(const Delivery& delivery, QXIniPlus& requests) const;
     QXString PathOf(const QXString& key, std::string_view extension) const;

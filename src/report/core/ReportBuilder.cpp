@@ -210,7 +210,7 @@ BuildResult ReportBuilder::WritePackage(const QXPropertyVector& rows)
 }
 
 BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
-                                      const QXString* packageText)
+                                      SheetText text)
 {
     QXString directory;
     if (!ReportDirectory(directory)) {
@@ -230,7 +230,7 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
         return BuildFailure::NotWritten;
     }
     ReleaseFreedMemory(); // the sheet's cells, many small blocks, before the long text of the same rows
-    QXProperty record = PackageRecord(rows, packageText != nullptr ? *packageText : PackageText(rows));
+    QXProperty record = PackageRecord(rows, text == SheetText::Made ? PackageText(rows) : QXString());
     if (FSubject.Origin == ReportOrigin::Manual) {
         // It names a file that does not exist, but the back end keeps two records of a sheet reported by hand.
         Identify(file.Records.emplace_back(record), FILE_TYPE_PACKAGE, baseName + PACKAGE_EXTENSION);

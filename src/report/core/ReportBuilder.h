@@ -71,10 +71,14 @@ public:
 
     BuildResult WritePackage(const QXPropertyVector& rows);
 
-    // The sheet's record holds the package text of the same rows: the one given, when a package of them has just been
-    // built, or else one made here. A manual sheet has that package's record before it.
+    // Whether a sheet's record gets the package text of its rows here, or is left without it: a busy day's text is
+    // long, so a sheet built beside its package takes that package's own text once both are entered in the journal.
+    enum class SheetText { Made, OfPackage };
+
+    // The sheet's record holds the package text of the same rows, unless it is left for the package's. A manual sheet
+    // has that package's record before it.
     BuildResult WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
-                           const QXString* packageText = nullptr);
+                           SheetText text = SheetText::Made);
 
 private:
     QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;

@@ -125,6 +125,16 @@ TEST(AutoUpload, DeliversTheDayOnce)
                             "MSG 文件:0003_1000_20240506.xlsx成功上传FTP", "MSG 上报文件发送至后台存储"));
     const QXProperty package = runs.Data.Files().front();
     EXPECT_EQ(ReadFile(runs.Ftp.Path(package.GetValue("FILNAM"))), AnsiToUtf8(package.GetValue("FILCOT")));
+    // A sheet's record has the text of its type's package, which the journal hands over from the package's.
+    for (const QXProperty& sheet : runs.Data.Files()) {
+        for (const QXProperty& other : runs.Data.Files()) {
+            if (sheet.ValueView("FILTYP") == "02" && other.ValueView("FILTYP") == "01" &&
+                other.ValueView("DTATYP") == sheet.ValueView("DTATYP")) {
+                EXPECT_FALSE(sheet.ValueView("FILCOT").empty());
+                EXPECT_EQ(sheet.ValueView("FILCOT"), other.ValueView("FILCOT")) << sheet.GetValue("FILNAM");
+            }
+        }
+    }
 
     EXPECT_EQ(runs.Run(), "");
     EXPECT_THAT(runs.TakeRequests(), ElementsAre("JRACCGET"));

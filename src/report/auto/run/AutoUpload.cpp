@@ -335,7 +335,8 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
                                       .DataDate = FDataDate,
                                       .Report = report},
                             .File = file.File,
-                            .Requests = std::move(requests)});
+                            .Requests = std::move(requests),
+                            .TakesPackageText = file.TakesPackageText});
     }
     ReleaseFreedMemory(); // the type's rows, which were freed with its last file's marks
     if (!run.Journal.Enter(std::move(entering))) {

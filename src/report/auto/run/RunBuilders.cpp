@@ -4,6 +4,8 @@
 #include "report/core/ReportKeys.h"
 #include "report/core/TaskFailure.h"
 
+#include <algorithm>
+
 namespace qx {
 
 RunBuilders::RunBuilders(const QXProperty& config, QXString dataDate) : FConfig(config), FDataDate(std::move(dataDate))
@@ -39,18 +41,16 @@ RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const Sh
     const auto logProblem = [&log](ExportProblem problem) {
         log.Error(problem == ExportProblem::UnknownParameter ? "参数不匹配"_gbk : "删除文件失败，请手动确认覆盖"_gbk);
     };
-    const QXString* packageText = nullptr;
-    for (const BuiltFile& built : files) {
-        const QXProperty& record = built.File.Records.back();
-        if (const auto text = record.find(file_key::PACKAGE_TEXT);
-            built.Type == type && built.Format == ReportFormat::Package && text != record.end()) {
-            packageText = &text->second;
-        }
-    }
+    const bool hasPackage = std::ranges::any_of(
+        files, [type](const BuiltFile& built) { return built.Type == type && built.Format == ReportFormat::Package; });
+    const bool takesPackageText = format == ReportFormat::Sheet && hasPackage;
     BuildResult result = BuildFailure::NotWritten;
     try {
-        result = format == ReportFormat::Package ? builder.WritePackage(*rows)
-                                                 : builder.WriteSheet(*rows, logProblem, packageText);
+        result = format == ReportFormat::Package
+                     ? builder.WritePackage(*rows)
+                     : builder.WriteSheet(*rows, logProblem,
+                                          takesPackageText ? ReportBuilder::SheetText::OfPackage
+                                                           : ReportBuilder::SheetText::Made);
     } catch (...) {
         FHasFailed = true;
         log.FailureText(WithReason(NotBuiltText(type, format), CurrentFailureReason()));
@@ -70,7 +70,7 @@ RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const Sh
         }
         return End::Failed;
     }
-    files.push_back({type, format, rows, std::get<ReportFile>(std::move(result))});
+    files.push_back({type, format, rows, std::get<ReportFile>(std::move(result)), takesPackageText});
     log.Message(texts.Built);
     return End::Built;
 }

@@ -19,6 +19,7 @@ struct BuiltFile {
     ReportFormat Format;
     SharedRows Rows;
     ReportFile File;
+    bool TakesPackageText = false; // a sheet whose record takes the text of the package built before it
 };
 
 class RunBuilders {
@@ -29,7 +30,7 @@ public:
     // How a build ended. A sheet that cannot hold a value of its rows is refused: no run could build it.
     enum class End { Built, Failed, Refused };
 
-    // A sheet's record takes the package text of the same type's package among the files, when there is one.
+    // A sheet's record is left to take the package text of the same type's package among the files, when there is one.
     End BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
     End BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
     End BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
