@@ -8,17 +8,28 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qx {
 
 inline constexpr char FASTEST[] = "fastest";
 
 // Does the work once untimed, then once for each timed iteration, so that every timed run finds the heap as the work
-// itself leaves it rather than as whichever benchmark ran before.
+// itself leaves it rather than as whichever benchmark ran before. Before each timed run the freed pages go back to the
+// system: a work whose large block happened to land on pages that another work had left in the heap would skip their
+// faults, and be timed a quarter faster than its equal.
 template <typename Work>
 void Time(benchmark::State& state, const Work& work)
 {
     work();
     for (auto _ : state) {
+        state.PauseTiming();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        state.ResumeTiming();
         work();
     }
 }
