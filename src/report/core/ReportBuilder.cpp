@@ -239,26 +239,8 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     return file;
 }
 
-QXString ReportBuilder::Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const
-{
-    QXString made;
-    const std::string_view value = ValueView(column, row, recordId, made);
-    return value.data() == made.data() ? made : QXString(value);
-}
-
-// The value where it stands, or made in the given text when it must be: a busy day's package would otherwise copy
-// every cell twice, once to measure the text and once to make it.
-std::string_view ReportBuilder::ValueView(const ReportColumn& column, const QXProperty& row, std::string_view recordId,
-                                          QXString& made) const
-{
-    const bool isLookedUp = column.Source == ValueSource::Config || column.Source == ValueSource::Row;
-    const std::string_view stored =
-        isLookedUp ? (column.Source == ValueSource::Config ? FSubject.Config : row).ValueView(column.Key)
-                   : std::string_view();
-    return Shaped(column, stored, recordId, made);
-}
-
-// What the column makes of the value stored under its key.
+// What the column makes of the value stored under its key: the value where it stands, or made in the given text where
+// it must be, so that a busy day's package copies no cell to measure it.
 std::string_view ReportBuilder::Shaped(const ReportColumn& column, std::string_view stored, std::string_view recordId,
                                        QXString& made) const
 {

@@ -81,9 +81,6 @@ public:
                            SheetText text = SheetText::Made);
 
 private:
-    QXString Value(const ReportColumn& column, const QXProperty& row, std::string_view recordId) const;
-    std::string_view ValueView(const ReportColumn& column, const QXProperty& row, std::string_view recordId,
-                               QXString& made) const;
     std::string_view Shaped(const ReportColumn& column, std::string_view stored, std::string_view recordId,
                             QXString& made) const;
     QXString PackageText(const QXPropertyVector& rows);
