@@ -89,14 +89,9 @@ private:
 
 void AppendEscaped(std::string& text, std::string_view value)
 {
-    std::size_t written = 0;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        if (const std::string_view entity = EntityOf(value[at]); !entity.empty()) {
-            text.append(value.substr(written, at - written)).append(entity);
-            written = at + 1;
-        }
-    }
-    text.append(value.substr(written));
+    const std::size_t from = text.size();
+    text.resize(from + EscapedSize(value));
+    Filling(text, from).PutEscaped(value);
 }
 
 // An element on a line of its own. Its tags are made once, however many records have it.
