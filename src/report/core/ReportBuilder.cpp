@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace qx {
 namespace {
@@ -200,13 +202,25 @@ BuildResult ReportBuilder::WritePackage(const QXPropertyVector& rows)
     if (!IsPlainFileName(name) || !WriteUtf8File(file.Path, text)) {
         return BuildFailure::NotWritten;
     }
-    Identify(file.Records.emplace_back(PackageRecord(rows, std::move(text))), FILE_TYPE_PACKAGE, name);
+    Identify(file.Records.emplace_back(PackageRecord(DataDateOf(rows), std::move(text))), FILE_TYPE_PACKAGE, name);
     return file;
 }
 
 BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
                                       SheetText text)
 {
+    return Sheet(rows, onProblem, text);
+}
+
+BuildResult ReportBuilder::WriteSheet(QXPropertyVector&& rows, const ExportProblemHandler& onProblem, SheetText text)
+{
+    return Sheet(std::move(rows), onProblem, text);
+}
+
+template <typename Rows>
+BuildResult ReportBuilder::Sheet(Rows&& rows, const ExportProblemHandler& onProblem, SheetText text)
+{
+    constexpr bool isTaken = std::is_rvalue_reference_v<Rows&&>;
     QXString directory;
     if (!ReportDirectory(directory)) {
         return BuildFailure::NoDirectory;
@@ -214,18 +228,43 @@ BuildResult ReportBuilder::WriteSheet(const QXPropertyVector& rows, const Export
     const QXString baseName = TypeVersionAndDate(FSubject);
     const QXString name = baseName + SHEET_EXTENSION;
     ReportFile file{.Path = directory + name, .Name = name};
-    std::optional<TooLongValue> tooLong;
-    if (IsPlainFileName(name)) {
-        file.Workbook = Export(rows, file.Path, onProblem, tooLong);
+    if (!IsPlainFileName(name)) {
+        return BuildFailure::NotWritten;
     }
-    if (tooLong) {
+    const QXString dataDate = DataDateOf(rows);
+    const bool makesText = text == SheetText::Made;
+    QXString packageText;
+    std::optional<TooLongValue> tooLong;
+    std::optional<QXStringVector2D> table;
+    if constexpr (isTaken) {
+        // The cells keep the identifiers of the caller's last package, and take new ones where it had fewer rows,
+        // before the text made here replaces them.
+        QXStringVector sheetIds;
+        if (makesText) {
+            sheetIds = std::exchange(FRecordIds, {});
+            while (sheetIds.size() < rows.size()) {
+                sheetIds.emplace_back(UUIDGenerate::Generate());
+            }
+            packageText = PackageText(rows);
+        }
+        table = SheetTable(std::move(rows), makesText ? sheetIds : FRecordIds, tooLong);
+    } else {
+        table = SheetTable(rows, FRecordIds, tooLong);
+    }
+    if (!table) {
         return *tooLong;
     }
+    file.Workbook = Export(std::move(*table), file.Path, onProblem);
     if (!file.Workbook) {
         return BuildFailure::NotWritten;
     }
     ReleaseFreedMemory(); // the sheet's cells, many small blocks, before the long text of the same rows
-    QXProperty record = PackageRecord(rows, text == SheetText::Made ? PackageText(rows) : QXString());
+    if constexpr (!isTaken) {
+        if (makesText) {
+            packageText = PackageText(rows);
+        }
+    }
+    QXProperty record = PackageRecord(dataDate, std::move(packageText));
     if (FSubject.Origin == ReportOrigin::Manual) {
         // It names a file that does not exist, but the back end keeps two records of a sheet reported by hand.
         Identify(file.Records.emplace_back(record), FILE_TYPE_PACKAGE, baseName + PACKAGE_EXTENSION);
@@ -385,7 +424,8 @@ QXString ReportBuilder::PackageText(const QXPropertyVector& rows)
 }
 
 // The columns' names, their titles, and a row for each row, as a mapped export of the same would have them.
-std::optional<QXStringVector2D> ReportBuilder::SheetTable(const QXPropertyVector& rows,
+template <typename Rows>
+std::optional<QXStringVector2D> ReportBuilder::SheetTable(Rows&& rows, const QXStringVector& recordIds,
                                                           std::optional<TooLongValue>& tooLong) const
 {
     const std::span<const ReportColumn> columns = ReportColumns(FSubject.Type);
@@ -400,7 +440,7 @@ std::optional<QXStringVector2D> ReportBuilder::SheetTable(const QXPropertyVector
     StoredValues stored(columns, FSubject.Config);
     QXString newId;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view recordId = i < FRecordIds.size() ? FRecordIds[i] : (newId = UUIDGenerate::Generate());
+        const std::string_view recordId = i < recordIds.size() ? recordIds[i] : (newId = UUIDGenerate::Generate());
         QXStringVector& cells = table.emplace_back();
         cells.reserve(columns.size());
         stored.Read(rows[i]);
@@ -414,23 +454,21 @@ std::optional<QXStringVector2D> ReportBuilder::SheetTable(const QXPropertyVector
                 return std::nullopt;
             }
         }
+        if constexpr (std::is_rvalue_reference_v<Rows&&>) {
+            rows[i].clear(); // its space takes the cells of the rows that follow
+        }
     }
     return table;
 }
 
-std::optional<std::string> ReportBuilder::Export(const QXPropertyVector& rows, const QXString& path,
-                                                 const ExportProblemHandler& onProblem,
-                                                 std::optional<TooLongValue>& tooLong) const
+std::optional<std::string> ReportBuilder::Export(QXStringVector2D table, const QXString& path,
+                                                 const ExportProblemHandler& onProblem) const
 {
-    std::optional<QXStringVector2D> table = SheetTable(rows, tooLong);
-    if (!table) {
-        return std::nullopt;
-    }
     try {
         if (FileExists(path) && !RemoveFile(path)) {
             onProblem(ExportProblem::OldFileStays);
         }
-        return ExcelWriteTable(path, std::move(*table), {});
+        return ExcelWriteTable(path, std::move(table), {});
     } catch (const TException&) {
         return std::nullopt;
     } catch (const Exception&) {
@@ -438,13 +476,18 @@ std::optional<std::string> ReportBuilder::Export(const QXPropertyVector& rows, c
     }
 }
 
-QXProperty ReportBuilder::PackageRecord(const QXPropertyVector& rows, QXString text) const
+QXString ReportBuilder::DataDateOf(const QXPropertyVector& rows) const
+{
+    return rows.empty() ? WithHyphens(FSubject.DataDate) : rows[0].GetValue(row_key::DATA_DATE);
+}
+
+QXProperty ReportBuilder::PackageRecord(const QXString& dataDate, QXString text) const
 {
     QXProperty record = {
         {file_key::DATA_TYPE, DataTypeCode(FSubject.Type)},
         {file_key::COMPANY_CODE, FSubject.Config.GetValue(config_key::COMPANY_CODE)},
         {file_key::DATA_VERSION, FSubject.Config.GetValue(config_key::DATA_VERSION)},
-        {file_key::DATA_DATE, rows.empty() ? WithHyphens(FSubject.DataDate) : rows[0].GetValue(row_key::DATA_DATE)},
+        {file_key::DATA_DATE, dataDate},
         {file_key::UPLOAD_STATE, UPLOAD_STATE_REPORTED},
         {file_key::UPLOAD_TIME, FormatDateTime("yyyy-mm-dd hh:nn:ss", Now())},
     };

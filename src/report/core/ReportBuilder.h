@@ -79,20 +79,28 @@ public:
     // has that package's record before it.
     BuildResult WriteSheet(const QXPropertyVector& rows, const ExportProblemHandler& onProblem,
                            SheetText text = SheetText::Made);
+    // The same, but each row is let go once its cells are made, so that a busy day's rows and its sheet are never
+    // both whole. A record's own package text is then made before the sheet, from the same identifiers.
+    BuildResult WriteSheet(QXPropertyVector&& rows, const ExportProblemHandler& onProblem,
+                           SheetText text = SheetText::Made);
 
 private:
+    template <typename Rows>
+    BuildResult Sheet(Rows&& rows, const ExportProblemHandler& onProblem, SheetText text);
     std::string_view Shaped(const ReportColumn& column, std::string_view stored, std::string_view recordId,
                             QXString& made) const;
     QXString PackageText(const QXPropertyVector& rows);
-    // Nothing when a value is too long for its cell; that value is then noted.
-    std::optional<QXStringVector2D> SheetTable(const QXPropertyVector& rows,
+    // Nothing when a value is too long for its cell; that value is then noted. Rows that are handed over are emptied
+    // as their cells are made.
+    template <typename Rows>
+    std::optional<QXStringVector2D> SheetTable(Rows&& rows, const QXStringVector& recordIds,
                                                std::optional<TooLongValue>& tooLong) const;
-    // The workbook's bytes, as they were checked and written; nothing when it was not written, or when a value is too
-    // long, which is noted. The writer's own failures are caught, and all others are thrown on.
-    std::optional<std::string> Export(const QXPropertyVector& rows, const QXString& path,
-                                      const ExportProblemHandler& onProblem,
-                                      std::optional<TooLongValue>& tooLong) const;
-    QXProperty PackageRecord(const QXPropertyVector& rows, QXString text) const;
+    // The workbook's bytes, as they were checked and written; nothing when it was not written. The writer's own
+    // failures are caught, and all others are thrown on.
+    std::optional<std::string> Export(QXStringVector2D table, const QXString& path,
+                                      const ExportProblemHandler& onProblem) const;
+    QXProperty PackageRecord(const QXString& dataDate, QXString text) const;
+    QXString DataDateOf(const QXPropertyVector& rows) const;
     void Identify(QXProperty& record, const char* fileType, const QXString& fileName) const;
 
     ReportSubject FSubject;

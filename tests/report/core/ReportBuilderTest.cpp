@@ -167,10 +167,18 @@ TEST_F(ReportBuilderTest, AManualSheetOfTotalsCodesTheOperationAndHasTwoRecords)
     EXPECT_FALSE(file.Records[1].HasKey("AUTOUP"));
 }
 
-TEST_F(ReportBuilderTest, ASheetTakesTheIdentifiersOfThePackageBeforeIt)
+// A sheet writes the same from rows that it only reads and from rows that it takes and lets go.
+class ReportSheetTest : public ReportBuilderTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReportSheetTest, ASheetTakesTheIdentifiersOfThePackageBeforeIt)
 {
     Built(ReportFormat::Package, {Payment()});
-    const ReportFile file = Built(ReportFormat::Sheet, {Payment(), Payment()});
+    QXPropertyVector rows{Payment(), Payment()};
+    ReportBuilder builder(Subject, RecordIds);
+    const auto noProblem = [](ExportProblem) { ADD_FAILURE() << "a problem was reported"; };
+    const bool takesRows = GetParam();
+    const ReportFile file = std::get<ReportFile>(takesRows ? builder.WriteSheet(std::move(rows), noProblem)
+                                                           : builder.WriteSheet(rows, noProblem));
 
     const WorkbookValues sheet = ReadWorkbookValues(file.Path).value();
     ASSERT_EQ(sheet.size(), 4);
@@ -180,7 +188,19 @@ TEST_F(ReportBuilderTest, ASheetTakesTheIdentifiersOfThePackageBeforeIt)
     EXPECT_EQ(sheet[3][2], "A001_0001_1000_20240505093015_id2");
     EXPECT_EQ(file.Workbook, ReadFile(file.Path));
     EXPECT_THAT(Column(file.Records, "UNQKEY"), ElementsAre("pkg_02"));
+    // The record's own text identifies the rows anew, and leaves those identifiers to the next sheet.
+    const QXString text = file.Records[0].GetValue("FILCOT");
+    EXPECT_THAT(text, HasSubstr("<JLS>2</JLS>"));
+    EXPECT_THAT(text, HasSubstr("_id3</recordId>"));
+    EXPECT_THAT(text, HasSubstr("_id4</recordId>"));
+    EXPECT_EQ(file.Records[0].GetValue("DTADAT"), "2024-05-05");
+    EXPECT_THAT(RecordIds, ElementsAre("id3", "id4"));
+    if (takesRows) {
+        EXPECT_THAT(rows, testing::Each(IsEmpty())); // NOLINT(bugprone-use-after-move): it is what is checked
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadOrTaken, ReportSheetTest, testing::Bool());
 
 TEST_F(ReportBuilderTest, AnEmptyPackageIsRecordedUnderTheDataDate)
 {

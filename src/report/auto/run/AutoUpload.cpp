@@ -172,8 +172,8 @@ AutoUpload::Outcome AutoUpload::DoUpload(const QXProperty& config, Run run)
     // Files of the day that wait in the journal are its report as well as those that the back end holds.
     const HeldFiles held{.LargeExists = recorded->LargeExists || IsDayWaiting(run.Journal, DataType::LargePayments),
                          .TotalExists = recorded->TotalExists || IsDayWaiting(run.Journal, DataType::DailyTotals)};
-    const bool hasNoPayments = rows->LargePayments->empty();
-    const bool hasNoTotals = rows->DailyTotals->empty();
+    const bool hasNoPayments = rows->LargePayments.empty();
+    const bool hasNoTotals = rows->DailyTotals.empty();
     const bool allBuilt = BuildMissingFiles(config, std::move(*rows), held, run);
     rows.reset();
 
@@ -230,8 +230,7 @@ std::optional<AutoUpload::DayRows> AutoUpload::QueryReportData(bool isManualRun,
         return std::nullopt;
     }
     log.Message("查询当日总额数据成功"_gbk);
-    return DayRows{std::make_shared<const QXPropertyVector>(std::move(*payments)),
-                   std::make_shared<const QXPropertyVector>(std::move(*totals))};
+    return DayRows{std::move(*payments), std::move(*totals)};
 }
 
 bool AutoUpload::Synchronise(bool isManualRun, const RunLog& log)
@@ -272,17 +271,18 @@ std::optional<AutoUpload::HeldFiles> AutoUpload::CheckFilesExist() const
                      .TotalExists = counts.ValueView("TOTFIL") != "0"};
 }
 
-// A busy day's rows are let go as soon as a data type's files are built and its marks taken, before they enter the
-// journal and while the files go.
+// A busy day's rows are let go as its sheet is made, once the package is built and the marks are taken, before they
+// enter the journal and while the files go.
 bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run)
 {
-    using Builder = RunBuilders::End (RunBuilders::*)(const SharedRows&, RunLog&, std::vector<BuiltFile>&);
+    using Package = RunBuilders::End (RunBuilders::*)(const QXPropertyVector&, RunLog&, std::vector<BuiltFile>&);
+    using Sheet = RunBuilders::End (RunBuilders::*)(QXPropertyVector&&, RunLog&, std::vector<BuiltFile>&);
     RunBuilders builders(config, DateDigits(FDataDate));
     const std::string_view fileTypes = config.ValueView(config_key::FILE_TYPES);
     // A data type is sent whole or not at all: were one of its files sent alone, the back end would take it as done.
     // Only a package whose sheet cannot hold a value of its rows goes alone, since no run could build that sheet, and
     // the package is the authority's own form: the day counts as reported, and its row tells of the sheet.
-    const auto build = [&](DataType type, bool exists, SharedRows& typeRows, Builder package, Builder sheet) {
+    const auto build = [&](DataType type, bool exists, QXPropertyVector& typeRows, Package package, Sheet sheet) {
         if (exists) {
             run.Log.Remark(WasFinishedHere(type, run.Deliveries) ? "已补报该日等待中的文件"_gbk
                                                                  : "已生成文件，不自动补报"_gbk);
@@ -292,18 +292,19 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         if (fileTypes != FILE_TYPE_SHEET) {
             (builders.*package)(typeRows, run.Log, files);
         }
+        QXPropertyVector marks = ReportedMarks(type, typeRows);
         bool isSheetRefused = false;
         if (fileTypes != FILE_TYPE_PACKAGE) {
-            isSheetRefused = (builders.*sheet)(typeRows, run.Log, files) == RunBuilders::End::Refused;
+            isSheetRefused = (builders.*sheet)(std::move(typeRows), run.Log, files) == RunBuilders::End::Refused;
         }
-        typeRows.reset();
+        QXPropertyVector().swap(typeRows);
         const bool isWhole = files.size() == FilesPerType(fileTypes);
         const bool goesAlone = isSheetRefused && files.size() == 1;
-        return (isWhole || goesAlone) && EnterReport(std::move(files), run);
+        return (isWhole || goesAlone) && EnterReport(std::move(files), std::move(marks), run);
     };
     bool allBuilt = build(DataType::LargePayments, held.LargeExists, rows.LargePayments,
                           &RunBuilders::BuildLargePaymentXml, &RunBuilders::BuildLargePaymentExcel);
-    if (!rows.DailyTotals->empty()) {
+    if (!rows.DailyTotals.empty()) {
         allBuilt = build(DataType::DailyTotals, held.TotalExists, rows.DailyTotals, &RunBuilders::BuildDailyTotalXml,
                          &RunBuilders::BuildDailyTotalExcel) &&
                    allBuilt;
@@ -313,7 +314,7 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
 
 // The files of a data type enter the journal together: were one entered alone, it would be sent alone, and the back
 // end would take the type as done.
-bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
+bool AutoUpload::EnterReport(std::vector<BuiltFile> files, QXPropertyVector marks, Run run) const
 {
     QXStringVector report;
     for (const BuiltFile& file : files) {
@@ -325,8 +326,7 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
     for (BuiltFile& file : files) {
         QXString key = file.File.Records.back().GetValue(file_key::ID);
         QXIniPlus requests;
-        requests.SetSection(MARKS_SECTION, ReportedMarks(file.Type, *file.Rows));
-        file.Rows.reset();
+        requests.SetSection(MARKS_SECTION, &file == &files.back() ? std::move(marks) : marks);
         requests.SetSection(RECORDS_SECTION, std::move(file.File.Records));
         entering.push_back({.Entry = {.Key = std::move(key),
                                       .Type = file.Type,
@@ -338,7 +338,7 @@ bool AutoUpload::EnterReport(std::vector<BuiltFile> files, Run run) const
                             .Requests = std::move(requests),
                             .TakesPackageText = file.TakesPackageText});
     }
-    ReleaseFreedMemory(); // the type's rows, which were freed with its last file's marks
+    ReleaseFreedMemory(); // the type's rows and its sheet's cells
     if (!run.Journal.Enter(std::move(entering))) {
         run.Log.Failure("上报文件无法记入上报记录"_gbk);
         return false;

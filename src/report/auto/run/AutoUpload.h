@@ -59,8 +59,8 @@ private:
     };
 
     struct DayRows {
-        SharedRows LargePayments;
-        SharedRows DailyTotals;
+        QXPropertyVector LargePayments;
+        QXPropertyVector DailyTotals;
     };
 
     // Of which data types the back end has a file for the data date.
@@ -84,7 +84,8 @@ private:
     bool Synchronise(bool isManualRun, const RunLog& log);
     std::optional<HeldFiles> CheckFilesExist() const;
     bool BuildMissingFiles(const QXProperty& config, DayRows rows, HeldFiles held, Run run);
-    bool EnterReport(std::vector<BuiltFile> files, Run run) const;
+    // Each file's requests mark the type's rows as reported.
+    bool EnterReport(std::vector<BuiltFile> files, QXPropertyVector marks, Run run) const;
     bool IsDayWaiting(const DeliveryJournal& journal, std::optional<DataType> type = {}) const;
     bool WasFinishedHere(DataType type, const Deliverer& deliveries) const;
     void FinishUpload(Outcome outcome, Run run);

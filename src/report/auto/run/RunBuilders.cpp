@@ -12,28 +12,48 @@ RunBuilders::RunBuilders(const QXProperty& config, QXString dataDate) : FConfig(
 {
 }
 
-RunBuilders::End RunBuilders::BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
+RunBuilders::End RunBuilders::BuildLargePaymentXml(const QXPropertyVector& rows, RunLog& log,
+                                                   std::vector<BuiltFile>& files)
 {
-    return Build(DataType::LargePayments, ReportFormat::Package, rows, log, files, {"大额支付数据XML文件生成成功"_gbk});
+    return Build(DataType::LargePayments, ReportFormat::Package, Package(rows), log, files,
+                 {"大额支付数据XML文件生成成功"_gbk});
 }
 
-RunBuilders::End RunBuilders::BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
+RunBuilders::End RunBuilders::BuildLargePaymentExcel(QXPropertyVector&& rows, RunLog& log,
+                                                     std::vector<BuiltFile>& files)
 {
-    return Build(DataType::LargePayments, ReportFormat::Sheet, rows, log, files,
+    return Build(DataType::LargePayments, ReportFormat::Sheet, Sheet(rows), log, files,
                  {"大额支付数据Excel文件生成成功"_gbk, "取系统暂存路径失败！"_gbk});
 }
 
-RunBuilders::End RunBuilders::BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
+RunBuilders::End RunBuilders::BuildDailyTotalXml(const QXPropertyVector& rows, RunLog& log,
+                                                 std::vector<BuiltFile>& files)
 {
-    return Build(DataType::DailyTotals, ReportFormat::Package, rows, log, files, {"当日总额XML文件生成成功"_gbk});
+    return Build(DataType::DailyTotals, ReportFormat::Package, Package(rows), log, files,
+                 {"当日总额XML文件生成成功"_gbk});
 }
 
-RunBuilders::End RunBuilders::BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files)
+RunBuilders::End RunBuilders::BuildDailyTotalExcel(QXPropertyVector&& rows, RunLog& log, std::vector<BuiltFile>& files)
 {
-    return Build(DataType::DailyTotals, ReportFormat::Sheet, rows, log, files, {"当日总额Excel文件生成成功"_gbk});
+    return Build(DataType::DailyTotals, ReportFormat::Sheet, Sheet(rows), log, files,
+                 {"当日总额Excel文件生成成功"_gbk});
 }
 
-RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log,
+RunBuilders::Write RunBuilders::Package(const QXPropertyVector& rows)
+{
+    return [&rows](ReportBuilder& builder, const ExportProblemHandler&, ReportBuilder::SheetText) {
+        return builder.WritePackage(rows);
+    };
+}
+
+RunBuilders::Write RunBuilders::Sheet(QXPropertyVector& rows)
+{
+    return [&rows](ReportBuilder& builder, const ExportProblemHandler& onProblem, ReportBuilder::SheetText text) {
+        return builder.WriteSheet(std::move(rows), onProblem, text);
+    };
+}
+
+RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const Write& write, RunLog& log,
                                     std::vector<BuiltFile>& files, const Texts& texts)
 {
     FPackageId = UUIDGenerate::Generate();
@@ -46,11 +66,8 @@ RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const Sh
     const bool takesPackageText = format == ReportFormat::Sheet && hasPackage;
     BuildResult result = BuildFailure::NotWritten;
     try {
-        result = format == ReportFormat::Package
-                     ? builder.WritePackage(*rows)
-                     : builder.WriteSheet(*rows, logProblem,
-                                          takesPackageText ? ReportBuilder::SheetText::OfPackage
-                                                           : ReportBuilder::SheetText::Made);
+        result = write(builder, logProblem,
+                       takesPackageText ? ReportBuilder::SheetText::OfPackage : ReportBuilder::SheetText::Made);
     } catch (...) {
         FHasFailed = true;
         log.FailureText(WithReason(NotBuiltText(type, format), CurrentFailureReason()));
@@ -70,7 +87,7 @@ RunBuilders::End RunBuilders::Build(DataType type, ReportFormat format, const Sh
         }
         return End::Failed;
     }
-    files.push_back({type, format, rows, std::get<ReportFile>(std::move(result)), takesPackageText});
+    files.push_back({type, format, std::get<ReportFile>(std::move(result)), takesPackageText});
     log.Message(texts.Built);
     return End::Built;
 }

@@ -7,17 +7,13 @@
 #include "report/auto/run/RunLog.h"
 #include "report/core/ReportBuilder.h"
 
-#include <memory>
+#include <functional>
 
 namespace qx {
-
-// The package and the sheet of one data type share their rows.
-using SharedRows = std::shared_ptr<const QXPropertyVector>;
 
 struct BuiltFile {
     DataType Type;
     ReportFormat Format;
-    SharedRows Rows;
     ReportFile File;
     bool TakesPackageText = false; // a sheet whose record takes the text of the package built before it
 };
@@ -31,10 +27,11 @@ public:
     enum class End { Built, Failed, Refused };
 
     // A sheet's record is left to take the package text of the same type's package among the files, when there is one.
-    End BuildLargePaymentXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    End BuildLargePaymentExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    End BuildDailyTotalXml(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
-    End BuildDailyTotalExcel(const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files);
+    // A sheet takes its rows and leaves them empty, since a busy day's rows and its sheet do not both fit.
+    End BuildLargePaymentXml(const QXPropertyVector& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildLargePaymentExcel(QXPropertyVector&& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildDailyTotalXml(const QXPropertyVector& rows, RunLog& log, std::vector<BuiltFile>& files);
+    End BuildDailyTotalExcel(QXPropertyVector&& rows, RunLog& log, std::vector<BuiltFile>& files);
 
     bool HasFailed() const { return FHasFailed; }
 
@@ -45,7 +42,11 @@ private:
         QXString NoDirectory = "获取系统暂存路径失败"_gbk;
     };
 
-    End Build(DataType type, ReportFormat format, const SharedRows& rows, RunLog& log, std::vector<BuiltFile>& files,
+    using Write = std::function<BuildResult(ReportBuilder&, const ExportProblemHandler&, ReportBuilder::SheetText)>;
+
+    static Write Package(const QXPropertyVector& rows);
+    static Write Sheet(QXPropertyVector& rows);
+    End Build(DataType type, ReportFormat format, const Write& write, RunLog& log, std::vector<BuiltFile>& files,
               const Texts& texts);
 
     const QXProperty& FConfig;
