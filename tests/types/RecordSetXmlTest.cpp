@@ -151,7 +151,8 @@ TEST(RecordSetXml, ValuesComeBackAsTheyWere)
 }
 
 // In pieces or handed over, the text is the same, however a long value falls across them, and no piece holds more than
-// a few megabytes. A refused piece ends it; an unwritable value still throws.
+// a few megabytes; handed over, a long value that repeats one before it is the same as well. A refused piece ends it;
+// an unwritable value still throws.
 TEST(RecordSetXml, InPiecesTheTextIsTheSame)
 {
     const ScopedCodePage big5(CODE_PAGE_BIG5);
@@ -161,7 +162,10 @@ TEST(RecordSetXml, InPiecesTheTextIsTheSame)
     }
     QXIniPlus set;
     set.SetSection("MARKS", {QXProperty("A=1"), QXProperty("B=成功"_big5)});
-    set.SetSection("RECORDS", {{{"FILCOT", report}, {"UNQKEY", "p1_01"}}, {{"FILCOT", QXString(3'000'000, 'y')}}});
+    set.SetSection("RECORDS", {{{"FILCOT", report}, {"UNQKEY", "p1_01"}},
+                               {{"FILCOT", QXString(3'000'000, 'y')}},
+                               {{"FILCOT", QXString(3'000'000, 'z')}, {"OTHER", report}},
+                               {{"FILCOT", report}, {"UNQKEY", "p1_02"}}});
     QXString joined;
     std::size_t longest = 0;
     ASSERT_TRUE(WriteIniPlusXml(set, [&](std::string_view piece) {

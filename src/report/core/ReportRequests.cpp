@@ -8,9 +8,9 @@
 namespace qx {
 namespace {
 
-QXProperty ReportedMark(const QXProperty& row, const char* identifyingKey)
+const char* MarkedKey(DataType type)
 {
-    return {{identifyingKey, row.GetValue(identifyingKey)}, {row_key::UPLOAD_STATE, UPLOAD_STATE_REPORTED}};
+    return type == DataType::DailyTotals ? row_key::DATA_DATE : row_key::NUMBER;
 }
 
 } // namespace
@@ -28,16 +28,28 @@ bool StoreFileRecords(QXPropertyVector fileRecords)
 
 QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows)
 {
-    QXPropertyVector marks;
+    return ReportedMarks(type, MarkedValues(type, rows));
+}
+
+QXStringVector MarkedValues(DataType type, const QXPropertyVector& rows)
+{
     if (type == DataType::DailyTotals) {
-        if (!rows.empty()) {
-            marks.push_back(ReportedMark(rows.front(), row_key::DATA_DATE));
-        }
-        return marks;
+        return rows.empty() ? QXStringVector() : QXStringVector{rows.front().GetValue(MarkedKey(type))};
     }
-    marks.reserve(rows.size());
+    QXStringVector values;
+    values.reserve(rows.size());
     for (const QXProperty& row : rows) {
-        marks.push_back(ReportedMark(row, row_key::NUMBER));
+        values.push_back(row.GetValue(MarkedKey(type)));
+    }
+    return values;
+}
+
+QXPropertyVector ReportedMarks(DataType type, const QXStringVector& values)
+{
+    QXPropertyVector marks;
+    marks.reserve(values.size());
+    for (const QXString& value : values) {
+        marks.push_back({{MarkedKey(type), value}, {row_key::UPLOAD_STATE, UPLOAD_STATE_REPORTED}});
     }
     return marks;
 }

@@ -16,6 +16,11 @@ bool StoreFileRecords(QXPropertyVector fileRecords);
 // row of totals. Nothing for totals without a row.
 QXPropertyVector ReportedMarks(DataType type, const QXPropertyVector& rows);
 
+// The same in two steps: the values that the marks carry, which can be kept while the rows are let go, and then the
+// marks.
+QXStringVector MarkedValues(DataType type, const QXPropertyVector& rows);
+QXPropertyVector ReportedMarks(DataType type, const QXStringVector& values);
+
 // Shows a failure and returns false.
 bool MarkLargePaymentsReported(QXPropertyVector marks);
 

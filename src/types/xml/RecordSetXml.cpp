@@ -7,9 +7,11 @@
 #include "types/xml/QXIniPlusSAXHandler.h"
 #include "types/xml/XmlOperations.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <type_traits>
 
 namespace qx {
@@ -129,10 +131,13 @@ public:
         return End(sections.empty());
     }
 
-    // The same, letting each record go once it is written.
+    // The same, letting each record go once it is written. A long value that repeats one before it is let go at once
+    // and written as a copy of that one's escaped form: a report's files are stored with its package text in two
+    // records, which need not be held twice beside the text.
     QXString Take(QXIniPlus& recordSet)
     {
-        Begin(SectionViews(recordSet));
+        const std::size_t repeated = LetRepeatsGo(recordSet);
+        Begin(SectionViews(recordSet), repeated);
         for (auto& [name, records] : recordSet) {
             WriteSection(name, records);
         }
@@ -159,9 +164,34 @@ private:
         return size;
     }
 
-    void Begin(std::span<const SectionView> sections)
+    // The size of the repeated values' escaped forms, which the text will take too.
+    std::size_t LetRepeatsGo(QXIniPlus& recordSet)
     {
-        FText.reserve(FSink != nullptr ? 2 * PIECE_SIZE : TextSize(sections));
+        std::vector<const QXString*> longValues;
+        std::size_t size = 0;
+        for (auto& [name, records] : recordSet) {
+            for (QXProperty& record : records) {
+                for (auto& [key, value] : record) {
+                    if (value.size() <= PIECE_SIZE) {
+                        continue;
+                    }
+                    const auto first = std::ranges::find_if(longValues, [&](const QXString* v) { return *v == value; });
+                    if (first == longValues.end()) {
+                        longValues.push_back(&value);
+                        continue;
+                    }
+                    size += EscapedSize(value);
+                    FRepeats.emplace(&value, *first);
+                    QXString().swap(value);
+                }
+            }
+        }
+        return size;
+    }
+
+    void Begin(std::span<const SectionView> sections, std::size_t repeated = 0)
+    {
+        FText.reserve(FSink != nullptr ? 2 * PIECE_SIZE : TextSize(sections) + repeated);
         FText += DECLARATION;
         FText += sections.empty() ? "<elXmlIniPlus/>" : "<elXmlIniPlus>";
     }
@@ -208,13 +238,30 @@ private:
             FText += R"(<Attribute key=")";
             const bool keyWritten = AppendValue(key);
             FText += R"(" value=")";
-            if (!keyWritten || !AppendLongValue(value)) {
+            if (!keyWritten || !AppendRecordValue(value)) {
                 throw TException(WithParameters(CANNOT_WRITE_ENTRY, {IntToString(number), key}));
             }
             FText += R"("/>)";
         }
         FText += "</elXmlProperty>";
         HandOn(PIECE_SIZE);
+    }
+
+    bool AppendRecordValue(const QXString& value)
+    {
+        if (const auto repeat = FRepeats.find(&value); repeat != FRepeats.end()) {
+            const auto [start, size] = FWritten.at(repeat->second);
+            FText.append(FText, start, size);
+            return true;
+        }
+        const std::size_t start = FText.size();
+        if (!AppendLongValue(value)) {
+            return false;
+        }
+        if (!FRepeats.empty() && value.size() > PIECE_SIZE) {
+            FWritten.emplace(&value, std::pair(start, FText.size() - start));
+        }
+        return true;
     }
 
     // With a sink, a long value goes in slices of whole characters, each escaped as it would be within the whole.
@@ -348,6 +395,10 @@ private:
     CharacterTable& FTable;
     std::vector<Way> FWays = std::vector<Way>(0x10000);
     QXString FText;
+    // Where a value lies in a set that is taken: the values that repeat one before them, with that one, and where the
+    // escaped forms of long values were written in the text. Only the addresses are kept once a record has gone.
+    std::map<const QXString*, const QXString*> FRepeats;
+    std::map<const QXString*, std::pair<std::size_t, std::size_t>> FWritten;
     const XmlSink* FSink;
     bool FSinkFailed = false;
 };

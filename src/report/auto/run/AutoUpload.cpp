@@ -292,7 +292,9 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         if (fileTypes != FILE_TYPE_SHEET) {
             (builders.*package)(typeRows, run.Log, files);
         }
-        QXPropertyVector marks = ReportedMarks(type, typeRows);
+        // The marks are made once the sheet has let the rows go, so that they take the rows' space and do not keep
+        // the heap as large as rows and marks together.
+        const QXStringVector marked = MarkedValues(type, typeRows);
         bool isSheetRefused = false;
         if (fileTypes != FILE_TYPE_PACKAGE) {
             isSheetRefused = (builders.*sheet)(std::move(typeRows), run.Log, files) == RunBuilders::End::Refused;
@@ -300,7 +302,7 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         QXPropertyVector().swap(typeRows);
         const bool isWhole = files.size() == FilesPerType(fileTypes);
         const bool goesAlone = isSheetRefused && files.size() == 1;
-        return (isWhole || goesAlone) && EnterReport(std::move(files), std::move(marks), run);
+        return (isWhole || goesAlone) && EnterReport(std::move(files), ReportedMarks(type, marked), run);
     };
     bool allBuilt = build(DataType::LargePayments, held.LargeExists, rows.LargePayments,
                           &RunBuilders::BuildLargePaymentXml, &RunBuilders::BuildLargePaymentExcel);
