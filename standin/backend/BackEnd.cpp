@@ -13,6 +13,10 @@
 namespace qx::standin {
 namespace {
 
+// A value of more bytes is left in the request's text until it is used: a store of report files carries whole packages,
+// of which the back end need not hold two at once.
+constexpr std::size_t LONGEST_READ_VALUE = std::size_t{1} << 20;
+
 std::string ToXml(const QXIniPlus& reply)
 {
     return IniPlusToXml(reply, CODE_PAGE_GBK);
@@ -59,11 +63,12 @@ std::optional<std::string> BackEnd::Exchange(std::string_view function, std::str
         return std::nullopt;
     }
     try {
-        const std::optional<QXIniPlus> parsed = ReadRecordSet(request, CODE_PAGE_GBK);
+        LeftValues left;
+        const std::optional<QXIniPlus> parsed = ReadRecordSet(request, CODE_PAGE_GBK, LONGEST_READ_VALUE, left);
         if (!parsed) {
             throw Refusal{"SYS0001", "请求报文格式错误"_gbk};
         }
-        return Serve(function, *parsed, request);
+        return Serve(function, *parsed, left, request);
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal);
     } catch (const TException& error) {
@@ -121,10 +126,11 @@ void BackEnd::WithData(const std::function<void(Database&, const Cipher&)>& work
     FDatabase.Transact([&] { work(FDatabase, FCipher); });
 }
 
-std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus& request, std::string_view xml)
+std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus& request, const LeftValues& left,
+                                          std::string_view xml)
 {
     const std::scoped_lock lock(FMutex);
-    FJournal.Append(code, request, xml);
+    FJournal.Append(code, request, left, xml);
     const std::optional<FailureKind> failure = FFailures.Take(code);
     if (failure == FailureKind::Killed) {
         std::raise(SIGKILL);
@@ -134,29 +140,29 @@ std::optional<std::string> BackEnd::Serve(const QXString& code, const QXIniPlus&
     }
     // Outside the function's transaction, so that a request that it refuses counts too.
     FJournal.NoteKeys(code, request);
-    std::string reply = ToXml(Answer(code, request));
+    std::string reply = ToXml(Answer(code, request, left));
     if (failure == FailureKind::KilledAfter) {
         std::raise(SIGKILL);
     }
     return reply;
 }
 
-QXIniPlus BackEnd::Answer(const QXString& code, const QXIniPlus& request)
+QXIniPlus BackEnd::Answer(const QXString& code, const QXIniPlus& request, const LeftValues& left)
 {
     const QXPropertyVector& continuation = request.Records(CONTINUATION_SECTION);
-    QXIniPlus reply = continuation.empty() ? FPager.First(Run(code, request)) : FPager.Next(continuation[0]);
+    QXIniPlus reply = continuation.empty() ? FPager.First(Run(code, request, left)) : FPager.Next(continuation[0]);
     reply.SetValue(RETURN_SECTION, "ERRCOD", SUCCESS_CODE);
     return reply;
 }
 
-QXIniPlus BackEnd::Run(const QXString& code, const QXIniPlus& request)
+QXIniPlus BackEnd::Run(const QXString& code, const QXIniPlus& request, const LeftValues& left)
 {
     const auto function = FFunctions.find(code);
     if (function == FFunctions.end()) {
         throw Refusal{"SYS0002", "后台不支持功能"_gbk + code, code};
     }
     QXIniPlus reply;
-    FDatabase.Transact([&] { reply = function->second({request, FDatabase, FCipher}); });
+    FDatabase.Transact([&] { reply = function->second({request, FDatabase, FCipher, left}); });
     return reply;
 }
 

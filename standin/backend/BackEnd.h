@@ -41,9 +41,10 @@ public:
     void WithData(const std::function<void(Database&, const Cipher&)>& work);
 
 private:
-    std::optional<std::string> Serve(const QXString& code, const QXIniPlus& request, std::string_view xml);
-    QXIniPlus Answer(const QXString& code, const QXIniPlus& request);
-    QXIniPlus Run(const QXString& code, const QXIniPlus& request);
+    std::optional<std::string> Serve(const QXString& code, const QXIniPlus& request, const LeftValues& left,
+                                     std::string_view xml);
+    QXIniPlus Answer(const QXString& code, const QXIniPlus& request, const LeftValues& left);
+    QXIniPlus Run(const QXString& code, const QXIniPlus& request, const LeftValues& left);
 
     std::atomic<bool> FIsUp = true;
     mutable std::mutex FMutex;

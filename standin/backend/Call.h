@@ -4,6 +4,7 @@
 #include "standin/backend/Database.h"
 #include "standin/cipher/Cipher.h"
 #include "types/QXIniPlus.h"
+#include "types/xml/RecordSetReader.h"
 
 #include <functional>
 #include <map>
@@ -15,6 +16,9 @@ struct Call {
     const QXIniPlus& Request;
     Database& Data;
     const Cipher& Secrets;
+    // Values of more than a megabyte, such as whole report packages, are left in the request's text until they are
+    // used: their records hold them empty.
+    const LeftValues& Left;
 };
 
 // Returns the reply's own sections, which are sent in pages when they are long, or throws Refusal.

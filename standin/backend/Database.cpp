@@ -77,14 +77,24 @@ QXPropertyVector Database::Query(std::string_view statement, Parameters paramete
 void Database::InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
                               std::string_view text)
 {
+    InsertLongText(statement, parameters, table, column,
+                   [text](const std::function<bool(std::string_view)>& use) { return use(text); });
+}
+
+void Database::InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
+                              const TextPieces& text)
+{
     constexpr int PIECE_SIZE = 1 << 20;
     std::string piece(PIECE_SIZE, '\0');
     const auto forEachPiece = [&](const auto& use) {
-        AnsiToUtf8Pieces pieces(text, CODE_PAGE_GBK);
-        for (int length = pieces.Read(piece.data(), PIECE_SIZE); length > 0;
-             length = pieces.Read(piece.data(), PIECE_SIZE)) {
-            use(length);
-        }
+        Check(text([&](std::string_view ansi) {
+            AnsiToUtf8Pieces pieces(ansi, CODE_PAGE_GBK);
+            for (int length = pieces.Read(piece.data(), PIECE_SIZE); length > 0;
+                 length = pieces.Read(piece.data(), PIECE_SIZE)) {
+                use(length);
+            }
+            return !pieces.Failed();
+        }));
     };
     sqlite3_int64 size = 0;
     forEachPiece([&size](int length) { size += length; });

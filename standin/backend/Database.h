@@ -33,6 +33,14 @@ public:
     void InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
                         std::string_view text);
 
+    // A GBK text that hands each of its pieces, which end with whole characters, to the use, as often as it is asked;
+    // false when a piece could not be made.
+    using TextPieces = std::function<bool(const std::function<bool(std::string_view)>& use)>;
+
+    // The same, for a text that is made a piece at a time.
+    void InsertLongText(std::string_view statement, Parameters parameters, const char* table, const char* column,
+                        const TextPieces& text);
+
     // One record a row, keyed by column name. NULL reads as the empty text.
     QXPropertyVector Query(std::string_view statement, Parameters parameters = {});
 

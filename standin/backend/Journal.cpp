@@ -20,8 +20,9 @@ bool HasSecrets(const QXIniPlus& request)
     });
 }
 
-QXIniPlus Masked(QXIniPlus request)
+QXIniPlus Masked(QXIniPlus request, const LeftValues& left)
 {
+    PutBackLeftValues(request, left, CODE_PAGE_GBK);
     for (auto& [name, records] : request) {
         for (QXProperty& record : records) {
             if (record.HasKey(PASSWORD_KEY)) {
@@ -43,9 +44,9 @@ Journal::Journal(Database& database) : FDatabase(database)
 
 // A request can hold whole reports, so it is written anew only when it has something to hide, and goes into the
 // database in pieces.
-void Journal::Append(std::string_view function, const QXIniPlus& request, std::string_view xml)
+void Journal::Append(std::string_view function, const QXIniPlus& request, const LeftValues& left, std::string_view xml)
 {
-    const QXString masked = HasSecrets(request) ? IniPlusToXml(Masked(request), CODE_PAGE_GBK) : QXString();
+    const QXString masked = HasSecrets(request) ? IniPlusToXml(Masked(request, left), CODE_PAGE_GBK) : QXString();
     FDatabase.InsertLongText("INSERT INTO journal (function, request) VALUES (?, zeroblob(?))", {function}, "journal",
                              "request", masked.empty() ? xml : std::string_view(masked));
 }

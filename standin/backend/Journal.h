@@ -4,6 +4,7 @@
 
 #include "standin/backend/Database.h"
 #include "types/QXIniPlus.h"
+#include "types/xml/RecordSetReader.h"
 
 #include <vector>
 
@@ -18,8 +19,8 @@ class Journal {
 public:
     explicit Journal(Database& database);
 
-    // The request, and the text that it was read from.
-    void Append(std::string_view function, const QXIniPlus& request, std::string_view xml);
+    // The request, the values that were left in its text, and that text.
+    void Append(std::string_view function, const QXIniPlus& request, const LeftValues& left, std::string_view xml);
 
     // Oldest first.
     std::vector<JournalEntry> Entries() const;

@@ -231,6 +231,34 @@ TEST_F(ReportFunctionsTest, RefusesBadRequestsAndChangesNothing)
 
 // The automatic run builds no type that the back end holds, so once it holds every type the day's runs are over,
 // whoever sent the files.
+// Whole packages are stored from where they stand in the request; a function that reads its records is given a long
+// value in them all the same.
+TEST_F(ReportFunctionsTest, TakesLongValuesWhole)
+{
+    QXString text;
+    while (text.size() < 1'100'000) {
+        text += "<A>甲&乙</A>\r\n"_gbk + std::to_string(text.size() % 7);
+    }
+    QXProperty package = FileRecord("p_01", "0001", true);
+    package.SetValue("FILCOT", text);
+    QXProperty sheet = package;
+    sheet.SetValue("UNQKEY", "p_02");
+    sheet.SetValue("FILTYP", "02");
+    EXPECT_EQ(Exchange("JRFILEUP", {{"JRFILEUPX", {package, sheet, FileRecord("t_01", "0003", true)}}})
+                  .GetValue("SYCOMRETZ", "ERRCOD"),
+              SUCCESS);
+    const QXPropertyVector stored = FData.Files();
+    ASSERT_THAT(stored, SizeIs(3));
+    EXPECT_TRUE(stored[0].GetValue("FILCOT") == text);
+    EXPECT_TRUE(stored[1].GetValue("FILCOT") == text);
+    EXPECT_EQ(stored[2].GetValue("FILCOT"), "");
+
+    QXProperty configuration = SampleConfiguration({"10.0.0.1", "21", "user", "word", "in"});
+    configuration.SetValue("COMNAM", QXString(1'100'000, 'n'));
+    Exchange("JRCFGSET", {{"JRCFGINFY", {configuration}}});
+    EXPECT_EQ(FData.Configuration(), configuration);
+}
+
 TEST_F(ReportFunctionsTest, CountsADayAsReportedOnceItHoldsAFileOfEachType)
 {
     const auto state = [&] {

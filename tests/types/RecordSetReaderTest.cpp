@@ -94,5 +94,51 @@ TEST(RecordSetReader, RefusesWhatTheParserRefusesAndGivesWhatItGives)
     EXPECT_EQ(Read(set("\xD6\xD0&#x20AC;")), "[S]\r\nk=\xD6\xD0\x80\r\n");
 }
 
+// A long value left in the text comes back in pieces as the whole reader gives it, however the pieces fall across its
+// characters, references and line ends; one that the whole reader refuses is refused when it is left, too.
+TEST(RecordSetReader, LeavesLongValuesInTheTextAndGivesThemBackAsTheyRead)
+{
+    std::string raw;
+    for (int i = 0; i < 6; ++i) {
+        raw += "\xD6\xD0&amp;\r\n&#27700;\t\r" + std::string(i, 'y');
+    }
+    const auto attribute = [](std::string_view key, std::string_view value) {
+        return "<Attribute key='" + std::string(key) + "' value='" + std::string(value) + "'/>";
+    };
+    const std::string xml = "<elXmlIniPlus><Section SectionName='S'><elXmlProperty>" + attribute("k", raw) +
+                            attribute("s", "short") + "</elXmlProperty><elXmlProperty>" + attribute("k", "x") +
+                            "</elXmlProperty><elXmlProperty>" + attribute("k", raw) +
+                            "</elXmlProperty></Section><Section SectionName='S'><elXmlProperty>" +
+                            attribute("k", "again") + "</elXmlProperty></Section></elXmlIniPlus>";
+    const QXIniPlus whole = ReadRecordSet(xml, CODE_PAGE_GBK).value();
+    const QXString expected = whole.Records("S")[2].GetValue("k");
+
+    LeftValues left;
+    const QXIniPlus read = ReadRecordSet(xml, CODE_PAGE_GBK, 20, left).value();
+    ASSERT_EQ(left.size(), 1); // the second section's record has taken the place of the first
+    EXPECT_EQ(left[0].Section, "S");
+    EXPECT_EQ(left[0].Record, 2);
+    EXPECT_EQ(left[0].Key, "k");
+    EXPECT_EQ(read.Records("S")[2].GetValue("k"), "");
+    EXPECT_EQ(read.Records("S")[0].ToString(), whole.Records("S")[0].ToString());
+    for (std::size_t size = 1; size <= raw.size(); ++size) {
+        QXString decoded;
+        ASSERT_TRUE(DecodeLeftValue(
+            left[0], CODE_PAGE_GBK,
+            [&](std::string_view piece) {
+                decoded += piece;
+                return true;
+            },
+            size));
+        EXPECT_TRUE(decoded == expected) << "in pieces of " << size;
+    }
+
+    std::string damaged = xml;
+    damaged[damaged.rfind("&amp;") + 1] = '\x01';
+    EXPECT_FALSE(ReadRecordSet(damaged, CODE_PAGE_GBK));
+    EXPECT_FALSE(ReadRecordSet(damaged, CODE_PAGE_GBK, 20, left));
+    EXPECT_TRUE(left.empty());
+}
+
 } // namespace
 } // namespace qx

@@ -1,5 +1,7 @@
 #include "types/xml/RecordSetReader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -8,10 +10,29 @@ namespace {
 
 constexpr std::string_view SPACE = " \t\r\n";
 
+// The bytes that end a run of a value's text: a reference, a tag that has no place there, and the blanks that are
+// normalised.
+constexpr std::array<bool, 256> SPECIAL_BYTES = [] {
+    std::array<bool, 256> special{};
+    for (const char c : {'&', '<', '\t', '\r', '\n'}) {
+        special[static_cast<unsigned char>(c)] = true;
+    }
+    return special;
+}();
+
+// As find_first_of would, without a search of the set for each byte.
+std::size_t FindSpecial(std::string_view raw)
+{
+    const auto at = std::ranges::find_if(raw, [](char c) { return SPECIAL_BYTES[static_cast<unsigned char>(c)]; });
+    return at == raw.end() ? std::string_view::npos : static_cast<std::size_t>(at - raw.begin());
+}
+
 class Reader {
 public:
-    Reader(std::string_view text, int codePage)
-        : FRest(text), FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage))
+    Reader(std::string_view text, int codePage, std::size_t longest = std::string_view::npos,
+           LeftValues* left = nullptr)
+        : FRest(text), FCodePage(codePage), FTable(CharacterTable::OfThisThread(codePage)), FLongest(longest),
+          FLeft(left)
     {
     }
 
@@ -32,6 +53,22 @@ public:
         return FRest.empty() ? std::optional(std::move(request)) : std::nullopt;
     }
 
+    // Hands the value on in pieces of about the size, each decoded as it would be within the whole.
+    bool DecodePieces(std::string_view raw, const std::function<bool(std::string_view)>& use,
+                      std::size_t pieceSize = std::size_t{1} << 20) const
+    {
+        QXString piece;
+        while (!raw.empty()) {
+            const std::size_t cut = PieceEnd(raw, pieceSize);
+            piece.clear();
+            if (!Decode(raw.substr(0, cut), piece) || !use(piece)) {
+                return false;
+            }
+            raw.remove_prefix(cut);
+        }
+        return true;
+    }
+
 private:
     using Attributes = std::vector<std::pair<std::string_view, QXString*>>;
 
@@ -47,23 +84,29 @@ private:
         std::size_t index = 0;
         while (*hasRecords && !Close("Section")) {
             QXProperty record;
-            if (!ReadRecord(record)) {
+            std::vector<std::pair<QXString, std::string_view>> left;
+            if (!ReadRecord(record, left)) {
                 return false;
             }
             if (!record.empty()) {
                 hasEntries = true;
                 // A record takes the place of the one with its index, as a reader by depth would put it.
                 (index < records.size() ? records[index] : records.emplace_back()) = std::move(record);
+                Leave(name, index, std::move(left));
             }
             ++index;
         }
         if (!hasEntries) {
             records.clear();
+            if (FLeft != nullptr) {
+                std::erase_if(*FLeft, [&](const LeftValue& v) { return v.Section == name; });
+            }
         }
         return true;
     }
 
-    bool ReadRecord(QXProperty& record)
+    // With the values that were left in the text, by their keys.
+    bool ReadRecord(QXProperty& record, std::vector<std::pair<QXString, std::string_view>>& left)
     {
         const std::optional<bool> hasEntries = Open("elXmlProperty", {});
         if (!hasEntries) {
@@ -72,12 +115,28 @@ private:
         while (*hasEntries && !Close("elXmlProperty")) {
             QXString key;
             QXString value;
+            FLeftRaw.reset();
             if (Open("Attribute", {{"key", &key}, {"value", &value}}) != false) {
                 return false;
+            }
+            std::erase_if(left, [&](const auto& earlier) { return earlier.first == key; });
+            if (FLeftRaw) {
+                left.emplace_back(key, *FLeftRaw);
             }
             record.insert_or_assign(std::move(key), std::move(value));
         }
         return true;
+    }
+
+    void Leave(const QXString& section, std::size_t index, std::vector<std::pair<QXString, std::string_view>> left)
+    {
+        if (FLeft == nullptr) {
+            return;
+        }
+        std::erase_if(*FLeft, [&](const LeftValue& v) { return v.Section == section && v.Record == index; });
+        for (auto& [key, raw] : left) {
+            FLeft->push_back({.Section = section, .Record = index, .Key = std::move(key), .Raw = raw});
+        }
     }
 
     void SkipSpace() { FRest.remove_prefix(std::min(FRest.find_first_not_of(SPACE), FRest.size())); }
@@ -155,7 +214,16 @@ private:
             return false;
         }
         const std::size_t end = FRest.find(FRest[0], 1);
-        if (end == std::string_view::npos || !Decode(FRest.substr(1, end - 1), *target)) {
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        const std::string_view raw = FRest.substr(1, end - 1);
+        if (name == "value" && raw.size() > FLongest) {
+            if (FLeftRaw || !DecodePieces(raw, [](std::string_view) { return true; })) {
+                return false;
+            }
+            FLeftRaw = raw;
+        } else if (!Decode(raw, *target)) {
             return false;
         }
         FRest.remove_prefix(end + 1);
@@ -175,12 +243,37 @@ private:
         return size;
     }
 
+    // Where a piece of about the size ends. Neither "&" nor ";" is ever the second byte of a character, and a
+    // reference ends at the first ";" after its "&", so a text of references, such as a package, is cut before the
+    // last "&" or after the last ";"; any other is cut where a character ends after the size.
+    std::size_t PieceEnd(std::string_view raw, std::size_t size) const
+    {
+        if (raw.size() <= size) {
+            return raw.size();
+        }
+        const std::size_t last = raw.substr(0, size).find_last_of("&;");
+        if (last != std::string_view::npos && (raw[last] == ';' || last > 0)) {
+            return raw[last] == ';' ? last + 1 : last;
+        }
+        std::size_t cut = 0;
+        while (cut < raw.size() && cut < size) {
+            if (raw[cut] == '&') {
+                cut = std::min(raw.find(';', cut), raw.size() - 1) + 1;
+            } else {
+                const bool isPair =
+                    raw[cut] == '\r' ? raw.substr(cut + 1).starts_with('\n') : IsLeadByte(raw[cut], FCodePage);
+                cut = std::min(cut + (isPair ? 2 : 1), raw.size());
+            }
+        }
+        return cut;
+    }
+
     // None of the bytes that XML gives a meaning is ever the second byte of a character.
     bool Decode(std::string_view raw, QXString& value) const
     {
         value.reserve(DecodedSize(raw));
         while (!raw.empty()) {
-            const std::size_t special = raw.find_first_of("&<\t\r\n");
+            const std::size_t special = FindSpecial(raw);
             const std::string_view run = raw.substr(0, special);
             if (!IsText(run)) {
                 return false;
@@ -236,7 +329,7 @@ private:
     // A character reference counts only for a character that XML allows and the code page has.
     bool AppendReference(std::string_view name, QXString& value) const
     {
-        constexpr std::pair<std::string_view, char> ENTITIES[] = {
+        static constexpr std::pair<std::string_view, char> ENTITIES[] = {
             {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
         for (const auto& [entity, character] : ENTITIES) {
             if (name == entity) {
@@ -270,6 +363,9 @@ private:
     std::string_view FRest;
     int FCodePage;
     CharacterTable& FTable;
+    std::size_t FLongest;
+    LeftValues* FLeft;
+    std::optional<std::string_view> FLeftRaw; // of the attribute being read
 };
 
 } // namespace
@@ -277,6 +373,34 @@ private:
 std::optional<QXIniPlus> ReadRecordSet(std::string_view xml, int codePage)
 {
     return Reader(xml, codePage).Read();
+}
+
+std::optional<QXIniPlus> ReadRecordSet(std::string_view xml, int codePage, std::size_t longest, LeftValues& left)
+{
+    left.clear();
+    std::optional<QXIniPlus> read = Reader(xml, codePage, longest, &left).Read();
+    if (!read) {
+        left.clear();
+    }
+    return read;
+}
+
+bool DecodeLeftValue(const LeftValue& value, int codePage, const std::function<bool(std::string_view)>& use,
+                     std::size_t pieceSize)
+{
+    return Reader({}, codePage).DecodePieces(value.Raw, use, pieceSize);
+}
+
+void PutBackLeftValues(QXIniPlus& set, const LeftValues& left, int codePage)
+{
+    for (const LeftValue& value : left) {
+        QXString decoded;
+        DecodeLeftValue(value, codePage, [&decoded](std::string_view piece) {
+            decoded += piece;
+            return true;
+        });
+        set[value.Section].at(value.Record).SetValue(value.Key, std::move(decoded));
+    }
 }
 
 } // namespace qx

@@ -14,7 +14,7 @@ void CreateFileRecordTable(Database& data)
             COMCOD TEXT, DTACOP TEXT, FILNAM TEXT, UPLTIM TEXT, AUTOUP TEXT, UPLUSR TEXT, FILCOT TEXT))");
 }
 
-void StoreFileRecord(Database& data, const QXProperty& record)
+void StoreFileRecord(Database& data, const QXProperty& record, const LeftValue* text)
 {
     // Requests do not say who is logged in, and the stand-in has only one user.
     const bool automatic = record.ValueView("AUTOUP") == "Y";
@@ -27,7 +27,10 @@ void StoreFileRecord(Database& data, const QXProperty& record)
                          RequiredCode(record, FILE_TYPE), RequiredCode(record, UPLOAD_FLAG), record.ValueView("COMCOD"),
                          record.ValueView("DTACOP"), record.ValueView("FILNAM"), record.ValueView("UPLTIM"),
                          automatic ? "Y" : "N", user},
-                        "file_records", "FILCOT", record.ValueView("FILCOT"));
+                        "file_records", "FILCOT", [&](const std::function<bool(std::string_view)>& use) {
+                            return text != nullptr ? DecodeLeftValue(*text, CODE_PAGE_GBK, use)
+                                                   : use(record.ValueView("FILCOT"));
+                        });
 }
 
 QXPropertyVector FileRecords(Database& data, const QXProperty& filter)

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "standin/backend/Database.h"
+#include "types/xml/RecordSetReader.h"
 
 namespace qx::standin {
 
 void CreateFileRecordTable(Database& data);
 
-// Replaces the record of the same UNQKEY. Throws Refusal for a record without its key, types or date.
-void StoreFileRecord(Database& data, const QXProperty& record);
+// Throws Refusal for a record without its key, types or date, and Exception for a key that is stored already. The
+// package text is the record's, or the one that was left in the request's text when there is one.
+void StoreFileRecord(Database& data, const QXProperty& record, const LeftValue* text = nullptr);
 
 // Oldest first, narrowed by whichever of DTADAT, FILTYP and UPLFLG the filter holds.
 QXPropertyVector FileRecords(Database& data, const QXProperty& filter = {});

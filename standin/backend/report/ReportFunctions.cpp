@@ -6,6 +6,10 @@
 #include "standin/backend/report/Samples.h"
 #include "standin/backend/report/Settings.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace qx::standin {
 namespace {
 
@@ -21,15 +25,38 @@ struct ReportCall {
     const QXPropertyVector& Input;
     Database& Data;
     const Cipher& Secrets;
+    const LeftValues& Left; // of the section, for a function that reads them where they were left
+
+    // The value of a record of the section that was left in the request's text, if it was.
+    const LeftValue* LeftValueOf(std::size_t record, std::string_view key) const
+    {
+        const auto left =
+            std::ranges::find_if(Left, [&](const LeftValue& v) { return v.Record == record && v.Key == key; });
+        return left == Left.end() ? nullptr : &*left;
+    }
 };
 
 using Handler = std::function<QXPropertyVector(const ReportCall&)>;
 constexpr std::string_view NONE;
 
-Function Serving(std::string_view requestSection, std::string_view replySection, Handler handler)
+// Whether a function reads the long values of its section where they were left, or is given them in its records.
+enum class LongValues { InRecords, Left };
+
+Function Serving(std::string_view requestSection, std::string_view replySection, Handler handler,
+                 LongValues longValues = LongValues::InRecords)
 {
-    return [requestSection, replySection, handler = std::move(handler)](const Call& call) {
-        QXPropertyVector records = handler({call.Request.Records(requestSection), call.Data, call.Secrets});
+    return [requestSection, replySection, handler = std::move(handler), longValues](const Call& call) {
+        LeftValues left;
+        std::ranges::copy_if(call.Left, std::back_inserter(left),
+                             [&](const LeftValue& value) { return value.Section == requestSection; });
+        std::optional<QXIniPlus> whole;
+        if (longValues == LongValues::InRecords && !left.empty()) {
+            whole.emplace().SetSection(QXString(requestSection), call.Request.Records(requestSection));
+            PutBackLeftValues(*whole, left, CODE_PAGE_GBK);
+            left.clear();
+        }
+        const QXIniPlus& request = whole ? *whole : call.Request;
+        QXPropertyVector records = handler({request.Records(requestSection), call.Data, call.Secrets, left});
         QXIniPlus reply;
         if (replySection != NONE) {
             reply.SetSection(replySection, std::move(records));
@@ -132,8 +159,8 @@ QXPropertyVector CheckFilesExist(const ReportCall& call)
 
 QXPropertyVector StoreFiles(const ReportCall& call)
 {
-    for (const QXProperty& record : call.Input) {
-        StoreFileRecord(call.Data, record);
+    for (std::size_t i = 0; i < call.Input.size(); ++i) {
+        StoreFileRecord(call.Data, call.Input[i], call.LeftValueOf(i, "FILCOT"));
     }
     return {};
 }
@@ -162,7 +189,7 @@ FunctionTable ReportFunctions()
         {"JRCFGSET", Serving("JRCFGINFY", NONE, SetConfiguration)},
         {"JRDUPSET", Serving("JRDUPSETX", NONE, PaymentSetter(TO_BE_REPORTED))},
         {"JRFEXIST", Serving(NONE, "JRFEXISTZ", CheckFilesExist)},
-        {"JRFILEUP", Serving("JRFILEUPX", NONE, StoreFiles)},
+        {"JRFILEUP", Serving("JRFILEUPX", NONE, StoreFiles, LongValues::Left)},
         {"JRFILQRY", Serving("JRFILQRYX", "JRFILEUPX", QueryFiles)},
         {"JROPTSET", Serving("JROPTSETX", NONE, PaymentSetter(OPERATION_TYPE))},
         {"JRPAYQRY", Serving("JRPAYQRYX", "JRPAYQRYZ", QueryPayments)},

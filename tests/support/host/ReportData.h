@@ -53,7 +53,11 @@ public:
     // Marks a synchronised payment as not to be reported.
     void Exclude(const QXString& number) { Call(standin::SetPaymentCode, number, standin::TO_BE_REPORTED, "N"); }
 
-    void StoreFile(const QXProperty& record) { Call(standin::StoreFileRecord, record); }
+    void StoreFile(const QXProperty& record)
+    {
+        FBackEnd.WithData(
+            [&](standin::Database& data, const standin::Cipher&) { standin::StoreFileRecord(data, record); });
+    }
 
     QXPropertyVector Payments(const QXString& date = standin::AccountingDate())
     {
