@@ -20,6 +20,15 @@ constexpr std::array<bool, 256> SPECIAL_BYTES = [] {
     return special;
 }();
 
+std::array<bool, 256> LeadBytes(int codePage)
+{
+    std::array<bool, 256> lead{};
+    for (std::size_t byte = 0x80; byte < lead.size(); ++byte) {
+        lead[byte] = IsLeadByte(static_cast<char>(byte), codePage);
+    }
+    return lead;
+}
+
 // As find_first_of would, without a search of the set for each byte.
 std::size_t FindSpecial(std::string_view raw)
 {
@@ -61,7 +70,8 @@ public:
         while (!raw.empty()) {
             const std::size_t cut = PieceEnd(raw, pieceSize);
             piece.clear();
-            if (!Decode(raw.substr(0, cut), piece) || !use(piece)) {
+            piece.reserve(cut); // a reference is never shorter than what it makes
+            if (!DecodeInto(raw.substr(0, cut), piece) || !use(piece)) {
                 return false;
             }
             raw.remove_prefix(cut);
@@ -260,8 +270,8 @@ private:
             if (raw[cut] == '&') {
                 cut = std::min(raw.find(';', cut), raw.size() - 1) + 1;
             } else {
-                const bool isPair =
-                    raw[cut] == '\r' ? raw.substr(cut + 1).starts_with('\n') : IsLeadByte(raw[cut], FCodePage);
+                const bool isPair = raw[cut] == '\r' ? raw.substr(cut + 1).starts_with('\n')
+                                                     : FLeadBytes[static_cast<unsigned char>(raw[cut])];
                 cut = std::min(cut + (isPair ? 2 : 1), raw.size());
             }
         }
@@ -272,6 +282,11 @@ private:
     bool Decode(std::string_view raw, QXString& value) const
     {
         value.reserve(DecodedSize(raw));
+        return DecodeInto(raw, value);
+    }
+
+    bool DecodeInto(std::string_view raw, QXString& value) const
+    {
         while (!raw.empty()) {
             const std::size_t special = FindSpecial(raw);
             const std::string_view run = raw.substr(0, special);
@@ -312,7 +327,7 @@ private:
             if (byte < 0x80) {
                 continue;
             }
-            if (!IsLeadByte(run[i], FCodePage)) {
+            if (!FLeadBytes[byte]) {
                 if (!TryAnsiToUtf16(run.substr(i, 1), FCodePage)) {
                     return false;
                 }
@@ -363,6 +378,7 @@ private:
     std::string_view FRest;
     int FCodePage;
     CharacterTable& FTable;
+    std::array<bool, 256> FLeadBytes = LeadBytes(FCodePage);
     std::size_t FLongest;
     LeftValues* FLeft;
     std::optional<std::string_view> FLeftRaw; // of the attribute being read
