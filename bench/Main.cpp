@@ -7,13 +7,10 @@
 // the fastest runs (Timed.h). Flags given on the command line override these.
 #include "StallBench.h"
 #include "Timed.h"
+#include "standin/host/ClientProcess.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -96,10 +93,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 2 && std::strncmp(argv[1], STALL_OPTION, std::strlen(STALL_OPTION)) == 0) {
-        // A window's work runs as in the client, whose threads share one heap (see the stand-in's program).
-#if defined(__GLIBC__)
-        mallopt(M_ARENA_MAX, 1);
-#endif
+        // A window's work runs as in the client.
+        qx::standin::ActAsTheClientProcess();
         const QApplication application(argc, argv);
         return qx::MeasureStall(argv[1] + std::strlen(STALL_OPTION));
     }

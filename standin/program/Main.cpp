@@ -1,5 +1,6 @@
 // quorant-host: stands in for the bank's client, so that the plug-in can be run without it.
 #include "platform/ui/desktop/ErrorGuard.h"
+#include "standin/host/ClientProcess.h"
 #include "standin/program/Options.h"
 #include "standin/program/ReportNow.h"
 
@@ -9,10 +10,6 @@
 #include <QTranslator>
 
 #include <iostream>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace qx::standin {
 namespace {
@@ -72,12 +69,7 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    // The bank's client is a 32-bit Windows program whose threads, and every plug-in's, share one heap. glibc would
-    // give each thread an arena of its own, which the others cannot use once it is freed, so the stand-in keeps one,
-    // as the client has, before any thread starts.
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    qx::standin::ActAsTheClientProcess();
     using namespace qx::standin;
     if (WantsNoDisplay({argv, argv + argc})) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
