@@ -17,7 +17,7 @@ class LocalFtp {
 public:
     LocalFtp(const LocalFtp&) = delete;
     LocalFtp& operator=(const LocalFtp&) = delete;
-    virtual ~LocalFtp() = default;
+    virtual ~LocalFtp();
 
     // Starts the server anew on the same port, as it was set up, without the faults of an earlier start. The files and
     // the list of commands stay.
@@ -42,7 +42,8 @@ protected:
     explicit LocalFtp(std::string user);
 
     // Tries ports below those that the system lends to outgoing connections, which could take one while the server is
-    // stopped between two of a test's restarts, until start succeeds on one. Throws when none does.
+    // stopped between two of a test's restarts, until start succeeds on one. The port is claimed for as long as this
+    // object lives, so that no other test's server takes it between two restarts. Throws when none does.
     void StartOnAFreePort(const std::function<bool()>& start);
     // Stops the server, then starts the program, which must end with the test.
     void Launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment);
@@ -52,6 +53,11 @@ protected:
     TempDir FHome;
     FtpSite FSite;
     QProcess FProcess;
+
+private:
+    bool ClaimPort(int port);
+
+    int FPortClaim = -1; // the open file that holds the claim
 };
 
 } // namespace qx
