@@ -82,6 +82,28 @@ QXString ConvertScript(std::string_view text, int from, int to, QXString (*libra
     return converted;
 }
 
+// The same for a text of any length, in its place: it goes to the library a piece at a time, each ending after a ";" or
+// ">", which are never the second byte of a character and never within a word, and each piece that keeps its length
+// takes its own place, so that the request that stores a busy day's packages is never held twice. After a piece that
+// does not, the rest is converted whole.
+void ConvertScriptInPlace(QXString& text, int from, int to, QXString (*library)(std::string_view))
+{
+    constexpr std::size_t PIECE_SIZE = std::size_t{1} << 20;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t cut = text.size() - at > PIECE_SIZE ? text.find_first_of(";>", at + PIECE_SIZE) : text.npos;
+        const std::size_t end = cut == text.npos ? text.size() : cut + 1;
+        const std::string_view piece = std::string_view(text).substr(at, end - at);
+        const QXString converted = ConvertScript(piece, from, to, library);
+        if (converted.size() != piece.size()) {
+            text =
+                text.substr(0, at) + converted + ConvertScript(std::string_view(text).substr(end), from, to, library);
+            return;
+        }
+        std::ranges::copy(converted, text.begin() + static_cast<std::ptrdiff_t>(at));
+        at = end;
+    }
+}
+
 TException ServerError(const QXProperty& outcome)
 {
     const QXString code = outcome.GetValue("ERRCOD");
@@ -143,13 +165,15 @@ template <typename Send>
 QXIniPlus TQXCom::Exchange(QXString requestText, Conversion conversion, Send send) const
 {
     if (IsConverted(conversion)) {
-        requestText = ConvertScript(requestText, CODE_PAGE_BIG5, CODE_PAGE_GBK, &TDLLWrapper::Big52GB);
+        ConvertScriptInPlace(requestText, CODE_PAGE_BIG5, CODE_PAGE_GBK, &TDLLWrapper::Big52GB);
     }
     auto reply = NewBuffer(FLibrary);
     send(requestText.c_str(), &reply.Data, &reply.Length);
     requestText = QXString(); // a long request need not wait for its reply to be read
     if (IsConverted(conversion)) {
-        return ReadReply(ConvertScript(reply.Bytes(), CODE_PAGE_GBK, CODE_PAGE_BIG5, &TDLLWrapper::GB2Big5));
+        QXString replyText = reply.Bytes();
+        ConvertScriptInPlace(replyText, CODE_PAGE_GBK, CODE_PAGE_BIG5, &TDLLWrapper::GB2Big5);
+        return ReadReply(replyText);
     }
     return ReadReply(reply.Bytes());
 }

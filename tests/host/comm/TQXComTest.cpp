@@ -125,6 +125,31 @@ TEST_F(TQXComTest, UnderBig5TheEuroSignIsConvertedAndAByteThatIsNoCharacterBecom
     EXPECT_THAT(Script.LastXml, HasSubstr("价格"_gbk + "\x80"));
 }
 
+// A long request goes to the language library a piece at a time and is converted as it would be whole: its pieces end
+// where no character does with its second byte, whichever byte of a long run of characters a fixed size would cut at,
+// and a character that changes its length after the first piece leaves the rest to be converted whole.
+TEST_F(TQXComTest, UnderBig5ALongRequestIsConvertedAsAWhole)
+{
+    const std::string language = Host.Home.Path("Bin\\ldb.dll");
+    TDLLWrapper::LoadDLL(language.c_str());
+    FindFunction<int(int)>(LoadLibrary(language), "SetCurrentLanguage")(CHARSET_BIG5);
+    const ScopedCodePage client(CODE_PAGE_BIG5);
+    QXString big5;
+    QXString gbk;
+    while (big5.size() < 1'200'000) {
+        big5 += "價格銀行"_big5;
+        gbk += "价格银行"_gbk;
+    }
+    const std::pair<QXString, QXString> cases[] = {{big5 + ";€"_big5, gbk + ";\x80"},
+                                                   {"x" + big5 + ";", "x" + gbk + ";"}};
+    for (const auto& [value, converted] : cases) {
+        Com.CommString("F", {{"X", {{{"TEXT", value}}}}});
+        QXIniPlus sent;
+        ASSERT_TRUE(XmlToIniPlus(Script.LastXml, sent, CODE_PAGE_GBK));
+        EXPECT_TRUE(sent.GetValue("X", "TEXT") == converted) << value.substr(0, 1);
+    }
+}
+
 TEST_F(TQXComTest, FilesAndOtherCallsPassTheirArgumentsAndResults)
 {
     Script.Reply = std::string("A=1\0B", 5);
