@@ -292,8 +292,8 @@ bool AutoUpload::BuildMissingFiles(const QXProperty& config, DayRows rows, HeldF
         if (fileTypes != FILE_TYPE_SHEET) {
             (builders.*package)(typeRows, run.Log, files);
         }
-        // The marks are made once the sheet has let the rows go, so that they take the rows' space and do not keep
-        // the heap as large as rows and marks together.
+        // Only the values that the marks carry are kept while the sheet lets the rows go: the marks are made after
+        // it, in the rows' space, so that the heap is never as large as rows and marks together.
         const QXStringVector marked = MarkedValues(type, typeRows);
         bool isSheetRefused = false;
         if (fileTypes != FILE_TYPE_PACKAGE) {
